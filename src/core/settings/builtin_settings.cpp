@@ -1,0 +1,35 @@
+#include "core/settings/builtin_settings.h"
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+namespace vrillo {
+namespace {
+
+KeyMaterial readKeyMaterial(const nlohmann::json& entry) {
+    return {entry.at("passPhrase").get<std::string>(), entry.at("salt").get<Bytes>()};
+}
+
+BuiltinSettings readSettings() {
+    const auto path = builtinDir() / "settings.json";
+    try {
+        const auto json = nlohmann::json::parse(readTextFile(path).value_or(""));
+        BuiltinSettings settings;
+        settings.songKey = readKeyMaterial(json.at("songKey"));
+        settings.contentKey = readKeyMaterial(json.at("contentKey"));
+        return settings;
+    } catch (const nlohmann::json::exception&) {
+        // The parser's own message quotes the text, which holds the pass phrases.
+        throw std::runtime_error("Missing or damaged settings in " + path.string());
+    }
+}
+
+}  // namespace
+
+const BuiltinSettings& builtinSettings() {
+    static const BuiltinSettings settings = readSettings();
+    return settings;
+}
+
+}  // namespace vrillo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/files.h"
+
+namespace vrillo {
+
+/// What a key is derived from. Never logged.
+struct KeyMaterial {
+    std::string passPhrase;
+    Bytes salt;
+};
+
+/// The values of the build, from "settings.json" among the built-in files.
+struct BuiltinSettings {
+    /// For the note files of imported songs.
+    KeyMaterial songKey;
+    KeyMaterial contentKey;
+};
+
+/// Read once; safe to call from any thread. Throws `std::runtime_error` when the file is missing or damaged.
+const BuiltinSettings& builtinSettings();
+
+}  // namespace vrillo

@@ -1,0 +1,101 @@
+#include "engine/audio/mp3.h"
+
+#include <cstdio>
+
+#include <mpg123.h>
+
+namespace vrillo {
+namespace {
+
+/// How far to look for the next frame after damaged data, in bytes.
+constexpr long RESYNC_LIMIT = 64 * 1024;
+
+struct Closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+    void operator()(mpg123_handle* handle) const { mpg123_delete(handle); }
+};
+
+ssize_t readBytes(void* file, void* buffer, std::size_t count) {
+    return static_cast<ssize_t>(std::fread(buffer, 1, count, static_cast<std::FILE*>(file)));
+}
+
+off_t seekBytes(void* file, off_t offset, int whence) {
+    auto* stream = static_cast<std::FILE*>(file);
+    return fseeko(stream, offset, whence) == 0 ? ftello(stream) : -1;
+}
+
+}  // namespace
+
+struct Mp3Decoder::Stream {
+    std::shared_ptr<const Bytes> memory;
+    std::unique_ptr<std::FILE, Closer> file;
+    std::unique_ptr<mpg123_handle, Closer> handle;
+};
+
+Mp3Decoder::Mp3Decoder() = default;
+Mp3Decoder::Mp3Decoder(Mp3Decoder&&) noexcept = default;
+Mp3Decoder& Mp3Decoder::operator=(Mp3Decoder&&) noexcept = default;
+Mp3Decoder::~Mp3Decoder() = default;
+
+std::optional<Mp3Decoder> Mp3Decoder::open(const std::filesystem::path& path) {
+    if (!fileExists(path)) return std::nullopt;
+    auto stream = std::make_unique<Stream>();
+    stream->file.reset(std::fopen(path.c_str(), "rbe"));
+    return start(std::move(stream));
+}
+
+std::optional<Mp3Decoder> Mp3Decoder::open(std::shared_ptr<const Bytes> bytes) {
+    if (!bytes || bytes->empty()) return std::nullopt;
+    auto stream = std::make_unique<Stream>();
+    stream->file.reset(fmemopen(const_cast<std::uint8_t*>(bytes->data()), bytes->size(), "rb"));
+    stream->memory = std::move(bytes);
+    return start(std::move(stream));
+}
+
+std::optional<Mp3Decoder> Mp3Decoder::start(std::unique_ptr<Stream> stream) {
+    stream->handle.reset(mpg123_new(nullptr, nullptr));
+    mpg123_handle* handle = stream->handle.get();
+    if (!stream->file || !handle) return std::nullopt;
+
+    // Tags are skipped, not parsed: their stated size would otherwise be allocated.
+    mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS | MPG123_FORCE_FLOAT | MPG123_SKIP_ID3V2, 0);
+    mpg123_param(handle, MPG123_RESYNC_LIMIT, RESYNC_LIMIT, 0);
+    mpg123_replace_reader_handle(handle, readBytes, seekBytes, nullptr);
+
+    Mp3Decoder decoder;
+    long rate = 0;
+    int encoding = 0;
+    if (mpg123_open_handle(handle, stream->file.get()) != MPG123_OK) return std::nullopt;
+    if (mpg123_getformat(handle, &rate, &decoder.channels_, &encoding) != MPG123_OK) return std::nullopt;
+    if (encoding != MPG123_ENC_FLOAT_32) return std::nullopt;
+
+    // A stream that changes its format on the way is converted to the one it began with.
+    mpg123_format_none(handle);
+    mpg123_format(handle, rate, decoder.channels_, encoding);
+
+    if (mpg123_scan(handle) != MPG123_OK) return std::nullopt;
+    decoder.sampleRate_ = static_cast<int>(rate);
+    decoder.frames_ = mpg123_length(handle);
+    if (decoder.frames_ <= 0) return std::nullopt;
+    decoder.stream_ = std::move(stream);
+    return decoder;
+}
+
+std::size_t Mp3Decoder::read(std::span<float> samples) {
+    const std::size_t frameBytes = channels_ * sizeof(float);
+    const auto wanted = std::as_writable_bytes(samples).first(samples.size() / channels_ * frameBytes);
+    std::size_t filled = 0;
+    while (filled < wanted.size()) {
+        std::size_t count = 0;
+        const int result = mpg123_read(stream_->handle.get(), &wanted[filled], wanted.size() - filled, &count);
+        filled += count;
+        if (result != MPG123_NEW_FORMAT && (result != MPG123_OK || count == 0)) break;
+    }
+    return filled / frameBytes;
+}
+
+bool Mp3Decoder::seek(std::int64_t frame) {
+    return frame >= 0 && mpg123_seek(stream_->handle.get(), frame, SEEK_SET) >= 0;
+}
+
+}  // namespace vrillo
