@@ -4,10 +4,15 @@
 #include <fstream>
 
 #include "engine/base/log.h"
+#include "engine/base/state.h"
 
 namespace vrillo {
 namespace fs = std::filesystem;
 namespace {
+
+struct DataFolder {
+    fs::path path;
+};
 
 template <class Container>
 std::optional<Container> readWhole(const fs::path& path) {
@@ -68,6 +73,14 @@ std::optional<fs::path> pathInside(const fs::path& folder, std::string_view name
 const fs::path& builtinDir() {
     static const fs::path folder = fs::canonical("/proc/self/exe").parent_path().parent_path() / "share" / "vrillo";
     return folder;
+}
+
+const fs::path& dataDir() {
+    return state<DataFolder>().path;
+}
+
+void setDataDir(fs::path folder) {
+    state<DataFolder>().path = std::move(folder);
 }
 
 }  // namespace vrillo

@@ -35,4 +35,8 @@ std::optional<std::filesystem::path> pathInside(const std::filesystem::path& fol
 /// The read-only folder of files that come with the game.
 const std::filesystem::path& builtinDir();
 
+/// The folder of the player's data. Main thread only.
+const std::filesystem::path& dataDir();
+void setDataDir(std::filesystem::path folder);
+
 }  // namespace vrillo

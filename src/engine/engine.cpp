@@ -1,0 +1,68 @@
+#include "engine/engine.h"
+
+#include "engine/base/files.h"
+#include "engine/base/job.h"
+#include "engine/base/random.h"
+#include "engine/base/screen.h"
+#include "engine/base/state.h"
+#include "engine/base/time.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+
+namespace vrillo {
+namespace {
+
+/// In seconds. After a longer stall the fixed steps do not try to catch up.
+constexpr float MAX_FIXED_STEP_DEBT = 0.25F;
+
+}  // namespace
+
+Engine::Engine(const EngineOptions& options) : lockstep_(options.lockstep) {
+    resetState();
+    setDataDir(options.dataDir);
+    Screen::setSize(options.screenSize);
+    Random::seed(options.seed);
+}
+
+Engine::~Engine() {
+    Scenes::destroyAll();
+
+    resetState();
+}
+
+void Engine::step(double seconds) {
+    // What came in since the last frame
+    Time::advance(seconds);
+    Worker::collect(lockstep_);
+
+    // The game's own work
+    runFixedSteps();
+    world().step(FRAME_CALL);
+    Tweens::step();
+    Physics::step();
+    Scenes::step();
+    Routines::step(false);
+    world().step(LATE_FRAME_CALL);
+
+    // Making the frame ready to be drawn
+    world().destroyDoomed();
+    world().startNewComponents();
+}
+
+void Engine::runFixedSteps() {
+    fixedStepDebt_ = std::min(fixedStepDebt_ + Time::delta(), MAX_FIXED_STEP_DEBT);
+    for (; fixedStepDebt_ >= Time::FIXED_STEP; fixedStepDebt_ -= Time::FIXED_STEP) {
+        world().step(FIXED_STEP_CALL);
+        Routines::step(true);
+    }
+}
+
+void Engine::setPaused(bool paused) {
+    if (std::exchange(paused_, paused) == paused) return;
+    for (const auto& component : findComponents<Component>()) {
+        if (component->isRunning()) runContained([&] { component->onPause(paused); });
+    }
+}
+
+}  // namespace vrillo
