@@ -9,7 +9,7 @@ LOUDNESS = -18.0  # dB RMS per channel after K-weighting, which is about -15.7 L
 K_WEIGHTING = "highpass 38 treble +4 1500".split()
 TONE = "highpass 30 bass +2 90 treble +3 6000".split()
 # Looks 4 ms ahead without delaying the sound, and leaves room for the encoder's overshoot.
-LIMITER = "compand 0.0005,0.06 2:-72,-60,-22,-10,-16,-5,0,-4 0 -90 0.004".split()
+LIMITER = "compand 0.0001,0.06 2:-72,-60,-22,-10,-16,-5,0,-4 0 -90 0.004".split()
 LIMITER_GAIN = 12  # dB below its knee; the mix reaches it that much lower, so that no peak clips on the way
 FADE_OUT = 1.0  # seconds
 SYNTH_SETTINGS = {
