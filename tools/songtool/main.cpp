@@ -1,0 +1,72 @@
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "engine/base/log.h"
+#include "music/analysis/midi_creator.h"
+#include "music/notes/song_model.h"
+
+namespace vrillo {
+namespace {
+
+void printNotes(const std::filesystem::path& path) {
+    const auto bytes = readFile(path);
+    if (!bytes) throw std::runtime_error("Cannot read " + path.string());
+    fmt::print("{}\n", SongModel::Song::fromNoteFile(*bytes).toJson());
+}
+
+void convert(const std::filesystem::path& audio, const std::filesystem::path& noteFile) {
+    auto decoder = Mp3Decoder::open(audio);
+    if (!decoder) throw std::runtime_error("Cannot read MP3 audio from " + audio.string());
+    SongAnalysis analysis(SampleStream::of(std::move(*decoder)));
+    analysis.analyseUpTo(analysis.totalFrames());
+
+    const MidiCreator::NoteRules rules;
+    const auto notes = MidiCreator::notesAfterLeadIn(MidiCreator::collectTimeNotes(analysis, rules), rules.skipTime);
+    if (!MidiCreator::MidiUtils::NoteDataToFileMidiQYX(noteFile, notes))
+        throw std::runtime_error("No note file was written");
+}
+
+int run(int argc, char** argv) {
+    CLI::App app("Makes and inspects Vrillo's note files.", "songtool");
+    app.require_subcommand(1);
+    std::string input;
+    std::string output;
+
+    CLI::App* notes = app.add_subcommand("notes", "Print the song model of a note file as JSON");
+    notes->add_option("FILE", input, "A MIDI file")->required();
+    notes->callback([&] { printNotes(input); });
+
+    CLI::App* conversion = app.add_subcommand("convert", "Write the note file that an import of some audio gives");
+    conversion->add_option("IN", input, "An MP3 file")->required();
+    conversion->add_option("OUT", output, "The MIDI file to write")->required();
+    conversion->callback([&] { convert(input, output); });
+
+    // The log is not printed, but its first error is the root of a failure.
+    setPrintedLogLevel(LogLevel::Exception);
+    std::string cause;
+    const LogListener listener([&cause](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error && cause.empty()) cause = fmt::format(" ({})", line);
+    });
+
+    try {
+        app.parse(argc, argv);
+        return 0;
+    } catch (const CLI::Success& request) {
+        return app.exit(request);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "songtool: {}{}\n", failure.what(), cause);
+        return 1;
+    }
+}
+
+}  // namespace
+}  // namespace vrillo
+
+int main(int argc, char** argv) {
+    return vrillo::run(argc, argv);
+}
