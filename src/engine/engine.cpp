@@ -6,7 +6,9 @@
 #include "engine/base/screen.h"
 #include "engine/base/state.h"
 #include "engine/base/time.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 
@@ -35,6 +37,8 @@ void Engine::step(double seconds) {
     // What came in since the last frame
     Time::advance(seconds);
     Worker::collect(lockstep_);
+    Input::step();
+    Platform::step();
 
     // The game's own work
     runFixedSteps();
