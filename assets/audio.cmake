@@ -15,6 +15,7 @@ set(grooves ${CMAKE_CURRENT_SOURCE_DIR}/songs/grooves.ini)
 # Renders the scores that match a pattern. A score's title is its song id, which names the two files.
 function(render_songs pattern folder)
   file(GLOB sources CONFIGURE_DEPENDS ${pattern})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sources})
   foreach(source ${sources})
     file(STRINGS ${source} title REGEX "^T:" LIMIT_COUNT 1)
     string(SUBSTRING "${title}" 2 -1 id)

@@ -57,7 +57,7 @@ def arrange(score, grooves_path):
         after_fill = "fill" in grooves[section.groove]
         for player in section.players:
             band.play(player, section)
-    band.track.add(score.seconds(score.end) + RING_OUT, midi.CONTROLLER, EXPRESSION, 0)
+    band.track.add(score.seconds(score.end) + RING_OUT, midi.CONTROLLER, EXPRESSION, 0)  # keeps the synthesiser running
     return band.track
 
 

@@ -12,6 +12,7 @@ TONE = "highpass 30 bass +2 90 treble +3 6000".split()
 LIMITER = "compand 0.0001,0.06 2:-72,-60,-22,-10,-16,-5,0,-4 0 -90 0.004".split()
 LIMITER_GAIN = 12  # dB below its knee; the mix reaches it that much lower, so that no peak clips on the way
 FADE_OUT = 1.0  # seconds
+SYNTH_LATENCY = 0.003  # seconds from a note-on until FluidSynth makes it heard
 SYNTH_SETTINGS = {
     "synth.dynamic-sample-loading": 1,
     "synth.chorus.active": 0,
@@ -38,7 +39,7 @@ def master(performance, seconds, sound_font):
         source, mix, mastered, mp3 = (Path(folder, name) for name in ("band.mid", "mix.wav", "master.wav", "song.mp3"))
         source.write_bytes(performance)
         synthesise(source, sound_font, mix)
-        shape = ["fade", "t", 0, seconds, FADE_OUT, *TONE]
+        shape = ["trim", SYNTH_LATENCY, "fade", "t", 0, seconds, FADE_OUT, *TONE]
         gain = LOUDNESS - loudness(mix, *shape) - LIMITER_GAIN
         _run("sox", "-D", mix, "-b", 16, mastered, *shape, "gain", gain, *LIMITER)
         # LAME's header records the encoder's delay, so that a gapless decoder starts exactly at the score's time 0.

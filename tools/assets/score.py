@@ -14,8 +14,8 @@ QUARTER = 480  # abc2midi's ticks per quarter note
 GRID = 10  # abc2midi starts and ends notes a tick off the beat
 MIN_TAP_GAP = 0.352  # seconds; the game counts a note only more than 0.35 s after the last
 
-# Makes abc2midi spell out the chord symbol in force twelve times a bar, which suits three and four beats alike.
-SPELL_CHORDS = "%%MIDI gchord " + "b" * 12 + "\n"
+# Makes abc2midi spell out the chord symbol in force 24 times a bar, which suits three and four beats alike.
+SPELL_CHORDS = "%%MIDI gchord " + "b" * 24 + "\n"
 PART_MARK = "part begins"  # a comment, which abc2midi passes on as a text event
 
 
@@ -48,7 +48,8 @@ class Score:
         self.chords = _chords(_notes(tracks[-1])) if has_chords else []
         self.end = -(-self.melody[-1].end // self.bar) * self.bar
         self.part_starts = sorted({_snap(e.tick) for e in events if e.data[1:] == PART_MARK.encode()})
-        self._tempos = sorted({_snap(e.tick): int.from_bytes(e.data[1:], "big") for e in events if _is_tempo(e)}.items())
+        tempos = {_snap(e.tick): int.from_bytes(e.data[1:], "big") for e in events if _is_tempo(e)}
+        self._tempos = sorted(tempos.items())  # tick, microseconds per quarter note
 
     def directives(self, name):
         """The words of each "%%name ..." line."""
