@@ -18,6 +18,7 @@ BuiltinSettings readSettings() {
         BuiltinSettings settings;
         settings.songKey = readKeyMaterial(json.at("songKey"));
         settings.contentKey = readKeyMaterial(json.at("contentKey"));
+        settings.appId = json.at("appId").get<std::string>();
         return settings;
     } catch (const nlohmann::json::exception&) {
         // The parser's own message quotes the text, which holds the pass phrases.

@@ -17,6 +17,7 @@ struct BuiltinSettings {
     /// For the note files of imported songs.
     KeyMaterial songKey;
     KeyMaterial contentKey;
+    std::string appId;
 };
 
 /// Read once; safe to call from any thread. Throws `std::runtime_error` when the file is missing or damaged.

@@ -22,6 +22,14 @@ public:
     /// Ends every subscription of that owner.
     void disconnect(Owner owner) { rewrite(&owner); }
 
+    bool isConnected(Owner owner) const {
+        if (!list_) return false;
+        for (const auto& subscription : *list_) {
+            if (subscription->owner == owner) return true;
+        }
+        return false;
+    }
+
     void clear() {
         if (!list_) return;
         for (const auto& subscription : *list_) subscription->connected = false;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace vrillo::LanguageHelper {
+
+inline constexpr std::array<const char*, 6> LANGUAGES = {"ID", "EN", "PT", "RU", "DE", "VI"};
+
+/// In either case.
+bool isLanguageSupported(std::string_view code);
+/// Loads the profile's language, else the device's, else English, and makes it current.
+void loadLanguageFileFromLocal();
+
+}  // namespace vrillo::LanguageHelper
