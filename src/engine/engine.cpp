@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/base/files.h"
 #include "engine/base/job.h"
 #include "engine/base/random.h"
@@ -7,6 +8,7 @@
 #include "engine/base/state.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
+#include "engine/net/request.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scenes.h"
@@ -17,6 +19,8 @@ namespace {
 
 /// In seconds. After a longer stall the fixed steps do not try to catch up.
 constexpr float MAX_FIXED_STEP_DEBT = 0.25F;
+/// In seconds. Frames in lockstep wait for the network, or the game's time-outs would run far faster than a server.
+constexpr double MAX_NETWORK_WAIT = 0.02;
 
 }  // namespace
 
@@ -35,8 +39,10 @@ Engine::~Engine() {
 
 void Engine::step(double seconds) {
     // What came in since the last frame
+    Audio::dropUnheard();
     Time::advance(seconds);
     Worker::collect(lockstep_);
+    Requests::step(lockstep_ ? std::min(seconds, MAX_NETWORK_WAIT) : 0);
     Input::step();
     Platform::step();
 

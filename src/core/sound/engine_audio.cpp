@@ -1,0 +1,101 @@
+#include "core/sound/engine_audio.h"
+
+#include <utility>
+
+#include "engine/base/files.h"
+#include "engine/base/job.h"
+#include "engine/base/log.h"
+
+namespace vrillo {
+namespace {
+
+Job<Clip> openInBackground(const std::filesystem::path& path) {
+    return Job<Clip>([path](const std::stop_token&) { return AudioClip::fromMp3(path); });
+}
+
+}  // namespace
+
+void EngineAudio::loadSong(Handle<Component> host, const SongAudio& song, bool playOnLoaded, float position,
+                           Action callback) {
+    if (!song.isEncrypted) return;
+    if (!audioSource_) audioSource_ = host->object()->addChild("EngineAudio")->add<AudioSource>();
+
+    const auto path = pathInside(dataDir(), song.mp3 + ".mp3").value_or("");
+    logInfo("loadSong: downloaded: file://{}", path.string());
+    entry_ = playOnLoaded ? std::optional(Entry{position}) : std::nullopt;
+    // An earlier load that finished later would put the wrong song on.
+    loading_.stop();
+    loading_ = host->startRoutine(load(path, std::move(callback)));
+}
+
+Routine EngineAudio::load(std::filesystem::path path, Action callback) {
+    Job<Clip> opening = openInBackground(path);
+    co_await opening;
+    audioSource_->setClip(opening.take());
+    isLoaded_ = audioSource_->clip() != nullptr;
+    if (!isLoaded_) logWarning("No music in {}", path.string());
+
+    if (const auto entry = std::exchange(entry_, std::nullopt)) {
+        seekTo(entry->position);
+        play();
+        if (entry->paused) pause();
+    }
+    callIfSet(callback);
+}
+
+void EngineAudio::unloadSong() {
+    isLoaded_ = false;
+    loading_.stop();
+    if (audioSource_) audioSource_->setClip(nullptr);
+}
+
+void EngineAudio::seekTo(float time) {
+    if (isLoaded_) audioSource_->seek(time);
+}
+
+void EngineAudio::play() {
+    setVolume(1);
+    if (isLoaded_) audioSource_->play();
+}
+
+void EngineAudio::stop() {
+    entry_.reset();
+    if (isLoaded_) audioSource_->stop();
+}
+
+void EngineAudio::pause() {
+    if (entry_) entry_->paused = true;
+    if (isLoaded_) audioSource_->pause();
+}
+
+void EngineAudio::unPause() {
+    if (entry_) entry_->paused = false;
+    if (isLoaded_) audioSource_->unPause();
+}
+
+bool EngineAudio::isPlaying() const {
+    return isLoaded_ && audioSource_->isPlaying();
+}
+
+void EngineAudio::setVolume(float volume) {
+    if (!isLoaded_) return;
+    fade_.kill();
+    audioSource_->setVolume(volume);
+}
+
+void EngineAudio::fadeOutMusic(int time) {
+    if (!isLoaded_) return;
+    fade_.kill();
+    fade_ = audioSource_->tween().value(audioSource_->volume(), 0, static_cast<float>(time),
+                                        [source = audioSource_](float volume) { source->setVolume(volume); });
+}
+
+void EngineAudio::setMusicSpeed(float percent) {
+    if (isLoaded_) audioSource_->setPitch(percent);
+}
+
+float EngineAudio::currentTime() const {
+    return isLoaded_ ? audioSource_->time() : 0;
+}
+
+}  // namespace vrillo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+
+#include "engine/base/files.h"
+
+namespace vrillo {
+
+class AudioClip;
+using Clip = std::shared_ptr<const AudioClip>;
+
+/// A sound at its own sample rate. A frame is one sample of each channel. Any thread may use a clip.
+class AudioClip {
+public:
+    /// 16-bit PCM with one or two channels. Empty when the bytes are anything else.
+    static Clip fromWav(ByteView bytes);
+    /// Keeps the file's bytes and decodes them as they are played. Empty when it holds no MPEG audio.
+    /// It reads the whole file, so call it from a `Job`.
+    static Clip fromMp3(const std::filesystem::path& path);
+
+    virtual ~AudioClip() = default;
+
+    int sampleRate() const { return sampleRate_; }
+    int channels() const { return channels_; }
+    std::int64_t frames() const { return frames_; }
+    double seconds() const { return static_cast<double>(frames_) / sampleRate_; }
+
+    /// Fills `samples` with interleaved frames from `first` on, full scale being 1. Outside the clip lies silence,
+    /// or the clip again when it is `looped`.
+    void read(std::int64_t first, std::span<float> samples, bool looped = false) const;
+
+protected:
+    AudioClip(int sampleRate, int channels, std::int64_t frames)
+        : sampleRate_(sampleRate), channels_(channels), frames_(frames) {}
+
+private:
+    virtual void readInside(std::int64_t first, std::span<float> samples) const = 0;
+
+    int sampleRate_;
+    int channels_;
+    std::int64_t frames_;
+};
+
+}  // namespace vrillo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The preference store: "prefs.db" in the data folder, read once on first use and served from memory.
+/// A change reaches the disk with the next `save`, or when the game ends. A value of another type reads as the
+/// fallback.
+namespace vrillo::Prefs {
+
+int getInt(std::string_view key, int fallback = 0);
+float getFloat(std::string_view key, float fallback = 0);
+std::string getString(std::string_view key, std::string_view fallback = {});
+
+void setInt(std::string_view key, int value);
+void setFloat(std::string_view key, float value);
+void setString(std::string_view key, std::string_view value);
+
+bool has(std::string_view key);
+void remove(std::string_view key);
+void clear();
+
+/// Writes all changes, or none of them. What could not be written is tried again by the next save.
+void save();
+
+/// A sentence for the player while the store cannot be written; it has been logged as well.
+std::optional<std::string> problem();
+
+}  // namespace vrillo::Prefs

@@ -1,0 +1,136 @@
+#include "engine/storage/prefs_file.h"
+
+#include <optional>
+#include <string_view>
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include "engine/net/url.h"
+
+namespace vrillo {
+namespace fs = std::filesystem;
+namespace {
+
+/// How long to wait for another program that is writing to the store.
+constexpr int BUSY_TIMEOUT_MS = 250;
+
+[[noreturn]] void fail(sqlite3* database) {
+    const int code = sqlite3_errcode(database);
+    // The statements are fixed, so a plain error means that the table is not the one they were written for.
+    throw PrefsFileError(sqlite3_errmsg(database),
+                         code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR);
+}
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) : database_(database) {
+        if (sqlite3_prepare_v2(database, sql, -1, &statement_, nullptr) != SQLITE_OK) fail(database);
+    }
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void bind(int index, std::int64_t value) { sqlite3_bind_int64(statement_, index, value); }
+    void bind(int index, double value) { sqlite3_bind_double(statement_, index, value); }
+    void bind(int index, const std::string& value) {
+        sqlite3_bind_text64(statement_, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+
+    /// True while there is a row. After the last one the statement can be run again.
+    bool step() {
+        const int result = sqlite3_step(statement_);
+        if (result == SQLITE_ROW) return true;
+        if (result != SQLITE_DONE) fail(database_);
+        sqlite3_reset(statement_);
+        return false;
+    }
+
+    std::string text(int column) const {
+        const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        return data != nullptr ? std::string(data, sqlite3_column_bytes(statement_, column)) : std::string();
+    }
+
+    std::optional<PrefValue> value(int column) const {
+        switch (sqlite3_column_type(statement_, column)) {
+            case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_column_int64(statement_, column));
+            case SQLITE_FLOAT: return sqlite3_column_double(statement_, column);
+            case SQLITE_TEXT: return text(column);
+            default: return std::nullopt;
+        }
+    }
+
+private:
+    sqlite3* database_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+}  // namespace
+
+PrefsFile::PrefsFile(const fs::path& path, Access access) : database_(nullptr, sqlite3_close) {
+    const bool writing = access == Access::ReadWrite;
+    // Unless it is called immutable, a WAL database cannot even be read in a folder that takes no new files.
+    const std::string address = Url::fromPath(path) + (writing ? "" : "?immutable=1");
+    const int mode = writing ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(address.c_str(), &opened, mode | SQLITE_OPEN_URI, nullptr);
+    database_.reset(opened);
+    if (result != SQLITE_OK) fail(opened);
+    if (!writing) return;
+
+    sqlite3_busy_timeout(opened, BUSY_TIMEOUT_MS);
+    run("PRAGMA synchronous=NORMAL; PRAGMA journal_mode=WAL;"
+        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+}
+
+void PrefsFile::run(const char* sql) {
+    if (sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail(database_.get());
+}
+
+PrefValues PrefsFile::readAll() {
+    Statement check(database_.get(), "PRAGMA integrity_check(1)");
+    if (check.step() && check.text(0) != "ok") throw PrefsFileError("its pages do not agree", true);
+
+    PrefValues values;
+    Statement rows(database_.get(), "SELECT key, value FROM prefs");
+    while (rows.step()) {
+        if (auto value = rows.value(1)) values.insert_or_assign(rows.text(0), std::move(*value));
+    }
+    return values;
+}
+
+void PrefsFile::write(const PrefValues& values, const PrefKeys& changed) {
+    run("BEGIN IMMEDIATE");
+    try {
+        writeRows(values, changed);
+        run("COMMIT");
+    } catch (const PrefsFileError&) {
+        sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void PrefsFile::writeRows(const PrefValues& values, const PrefKeys& changed) {
+    Statement store(database_.get(), "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
+    Statement erase(database_.get(), "DELETE FROM prefs WHERE key = ?1");
+    for (const std::string& key : changed) {
+        const auto entry = values.find(key);
+        Statement& statement = entry != values.end() ? store : erase;
+        statement.bind(1, key);
+        if (entry != values.end()) std::visit([&](const auto& value) { store.bind(2, value); }, entry->second);
+        statement.step();
+    }
+}
+
+fs::path PrefsFile::setAside(const fs::path& path) {
+    std::error_code error;
+    std::string aside = path.string() + ".damaged";
+    for (int number = 2; fs::exists(aside, error); ++number) aside = fmt::format("{}.damaged{}", path.string(), number);
+
+    fs::rename(path, aside, error);
+    if (error) throw PrefsFileError("it is damaged and cannot be set aside: " + error.message(), false);
+    for (const char* journal : {"-wal", "-shm"}) fs::rename(path.string() + journal, aside + journal, error);
+    return aside;
+}
+
+}  // namespace vrillo
