@@ -56,7 +56,7 @@ void BeatTracker::TrackBeat(float value, int frame) {
 
 void BeatTracker::searchAndAlign(int frame) {
     auto snapshot = signalBuffer_;
-    std::ranges::rotate(snapshot, snapshot.begin() + (frame + 1) % SNAPSHOT_FRAMES);
+    std::rotate(snapshot.begin(), snapshot.begin() + (frame + 1) % SNAPSHOT_FRAMES, snapshot.end());
     search_.FindBeat(snapshot);
 
     const int period = search_.currentBeatLength();

@@ -1,0 +1,143 @@
+#include <cmath>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "music/analysis/cadenzor.h"
+#include "music/analysis/midi_helper.h"
+#include "music/notes/song_model.h"
+#include "support/engine_test.h"
+#include "support/music_files.h"
+#include "support/shell.h"
+
+namespace vrillo {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+TEST(MidiCreator, TakesOnsetsByRankOrStrength) {
+    const MidiCreator::NoteRules rules;
+    for (const Onset& taken : {Onset{0, 25, 4}, {0, 5, 0}, {0, 20, 0}}) EXPECT_TRUE(rules.takes(taken));
+    for (const Onset& left : {Onset{0, 25, 2}, {0, 4.9f, 3}}) EXPECT_FALSE(rules.takes(left));
+}
+
+TEST(MidiCreator, ThinsTheMergedBandsBeforeItCutsTheLeadIn) {
+    EXPECT_THAT(MidiCreator::notesAfterLeadIn({{{0.45f, 1.0f}, {0.52f, 1.12f}, {1.0f, 1.06f}}}, 0.5f),
+                ElementsAre(FieldsAre(100, 1.0f), FieldsAre(101, 1.12f)));
+    EXPECT_THAT(MidiCreator::notesAfterLeadIn({{{}, {}, {0.5f}}}, 0.5f), ElementsAre(FieldsAre(102, 0.5f)));
+}
+
+TEST(MidiCreator, ReplacesTheFileWithTicksThatDoNotDrift) {
+    const TempDir dir;
+    ASSERT_TRUE(writeFile(dir / "a.mid", Bytes(999, 1)));
+    const MidiCreator::NoteData notes[] = {{100, 0.5f}, {101, 0.604f}, {102, 0.708f}};
+    ASSERT_TRUE(MidiCreator::MidiUtils::NoteDataToFileMidiQYX(dir / "a.mid", notes));
+    // Ticks 96, 115.97 and 135.94.
+    EXPECT_EQ(readFile(dir / "a.mid"),
+              fromHex("4D546864 00000006 0000 0002 0060  4D54726B 0000000F 00FF5103 07A120 00FF5804 00000101"
+                      "4D54726B 0000000A 60 906401 13 6501 14 6601"));
+}
+
+class ConversionTest : public EngineTest {
+protected:
+    ConversionTest() {
+        writeMp3(audio, drumHits(14, 1, 0.6, 48000), 48000);
+        host->add<MidiHelper>();
+        step();
+    }
+
+    void convert(const std::filesystem::path& from, const std::filesystem::path& to) {
+        MidiHelper::AudioClipToMidiFileQYX([this](bool written) { outcomes.push_back(written); }, from, to);
+    }
+
+    const std::filesystem::path audio = dir / "song.mp3";
+    const std::filesystem::path noteFile = dir / "song.mid";
+    Object host = makeObject();
+    std::vector<bool> outcomes;
+};
+
+TEST_F(ConversionTest, PutsANoteJustBehindEachHitAsSongtoolDoes) {
+    int percent = 0;
+    MidiHelper::OnProcessChanged().connect(host, [&percent](int value) { percent = value; });
+    convert(audio, noteFile);
+    EXPECT_TRUE(outcomes.empty());
+    step(3);
+    EXPECT_THAT(outcomes, ElementsAre(true));
+    EXPECT_EQ(percent, 100);
+    EXPECT_NEAR(MidiHelper::findings().bpm, 100, 2);
+
+    const auto song = SongModel::Song::fromNoteFile(readFile(noteFile).value());
+    EXPECT_GE(song.mainTrack().notes.size(), 15);
+    for (const SongModel::Note& note : song.mainTrack().notes)
+        EXPECT_LT(std::fmod(note.time - 1, 0.6f), 0.07f) << note.time;
+
+    const std::string songtool = builtProgram("songtool");
+    const ShellResult tool =
+        runShell(dir.path(), songtool + " convert song.mp3 tool.mid && " + songtool + " notes tool.mid");
+    EXPECT_EQ(readFile(dir / "tool.mid"), readFile(noteFile));
+    EXPECT_EQ(tool.output, song.toJson() + "\n");
+}
+
+TEST_F(ConversionTest, EveryFailureIsReportedOnceAndLeavesNoFile) {
+    const std::function<void()> mishaps[] = {
+        [this] { convert(dir / "missing.mp3", noteFile); },
+        [this] { convert(audio, audio / "under a file.mid"); },
+        [this] {
+            convert(audio, noteFile);
+            MidiHelper::cancel();
+        },
+        [this] {
+            convert(audio, noteFile);
+            host->destroy();
+            host->setActive(false);
+        },
+        [this] { convert(audio, noteFile); },
+    };
+    for (const auto& mishap : mishaps) {
+        mishap();
+        step(3);
+        EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre(false)) << &mishap - mishaps;
+        EXPECT_FALSE(fileExists(noteFile));
+    }
+}
+
+TEST_F(ConversionTest, ASecondConversionEndsTheFirst) {
+    convert(audio, dir / "first.mid");
+    convert(audio, noteFile);
+    step(3);
+    EXPECT_THAT(outcomes, ElementsAre(false, true));
+    EXPECT_FALSE(fileExists(dir / "first.mid"));
+}
+
+TEST_F(ConversionTest, TheCacheStandsInForAudioOfTheSameNameAndLength) {
+    const auto analyser = host->get<Cadenzor>();
+    analyser->preAnalyze = analyser->cacheAnalysis = true;
+    const auto onsetsOf = [&](double seconds, double period) {
+        writeMp3(audio, drumHits(seconds, 1, period));
+        analyser->setAudioClip(audio);
+        step(3);
+        EXPECT_TRUE(analyser->analysisDone());
+        return analyser->results().high().onsets.size();
+    };
+    EXPECT_EQ(onsetsOf(5, 1), 4);
+    EXPECT_TRUE(fileExists(dataDir() / "song.cdnz"));
+    EXPECT_EQ(onsetsOf(5, 2), 4);
+    EXPECT_EQ(onsetsOf(6, 2), 3);
+}
+
+TEST(Songtool, BadInputGivesOneLineAndExitCode1) {
+    const TempDir dir;
+    ASSERT_TRUE(writeFile(dir / "junk", asBytes("neither MIDI nor MP3")));
+    for (const char* arguments : {"", "notes", "notes junk", "notes missing", "convert junk out.mid"}) {
+        const ShellResult result =
+            runShell(dir.path(), fmt::format("{} {} 2>&1 >printed", builtProgram("songtool"), arguments));
+        EXPECT_EQ(result.exitCode, 1) << arguments;
+        EXPECT_THAT(result.output, testing::MatchesRegex("songtool: [^\n]+\n"));
+        EXPECT_EQ(readTextFile(dir / "printed"), "");
+    }
+    EXPECT_FALSE(fileExists(dir / "out.mid"));
+}
+
+}  // namespace
+}  // namespace vrillo
