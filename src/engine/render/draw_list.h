@@ -64,6 +64,7 @@ public:
     /// Back to no transform, full alpha and the whole screen.
     void reset();
     bool isVisible(const Rect& rect) const;
+    Frame& frame() const { return frame_; }
 
     void rect(const Rect& rect, const Paint& paint);
     void roundedRect(const Rect& rect, float radius, const Paint& paint);

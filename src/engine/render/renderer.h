@@ -50,6 +50,7 @@ private:
 
     std::unique_ptr<Frame> frame_;
     std::unique_ptr<GlDevice> device_;
+    bool warm_ = false;
 };
 
 namespace Screenshots {

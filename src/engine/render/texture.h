@@ -29,6 +29,7 @@ public:
     struct Patch {
         glm::ivec2 origin;
         glm::ivec2 size;
+        /// Called once.
         std::function<Bytes()> pixels;
     };
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/sprite.h"
+#include "engine/render/text_layout.h"
+
+struct FT_FaceRec_;
+
+namespace vrillo {
+
+/// Lengths are fractions of the font size.
+struct Glyph {
+    /// Pixels to the em in the atlas, and how many of them its distances reach around the outline.
+    static constexpr int EM = 80;
+    static constexpr int SPREAD = 10;
+
+    unsigned index = 0;
+    float advance = 0;
+    /// Its sprite's rectangle around the pen, the spread included.
+    Rect bounds;
+    /// Empty for white space.
+    Sprite sprite;
+};
+
+/// One weight of the game's typeface, as distance fields that stay sharp at any size.
+class Font {
+public:
+    static constexpr float CAP_HEIGHT = 0.727F;
+
+    /// Throws when the font file is missing.
+    static Font& get(FontWeight weight);
+
+    explicit Font(std::shared_ptr<FT_FaceRec_> face) : face_(std::move(face)) {}
+
+    /// Lives as long as the game.
+    const Glyph& glyph(char32_t character);
+    float kerning(const Glyph& left, const Glyph& right) const;
+
+private:
+    Glyph load(char32_t character) const;
+
+    std::shared_ptr<FT_FaceRec_> face_;
+    std::unordered_map<char32_t, Glyph> glyphs_;
+};
+
+}  // namespace vrillo
