@@ -50,8 +50,6 @@ struct Challenge {
 };
 
 struct Screens {
-    /// Start-up is over: the first song or the song book has loaded.
-    Call<> onGameEntered;
     /// Lets an open song book take taps again after a song could not be made ready.
     Call<> releaseSongbook;
     /// Brings back the shop that a ball try-out came from, which then offers the ball.

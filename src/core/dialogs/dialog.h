@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "core/dialogs/back_press_handler.h"
+#include "core/sound/sound.h"
+#include "core/ui/transform_effect.h"
 #include "engine/base/callback.h"
 #include "engine/scene/scenes.h"
 
@@ -14,8 +16,7 @@ namespace vrillo {
 /// object's first child is the panel. A derived `onStart`, `onEnable` or `onDisable` calls this class's.
 class Dialog : public Component, public BackPressListener {
 public:
-    /// The name of an effect sound; empty for none.
-    std::string openingSound;
+    Sound openingSound = Sound::None;
     /// Runs when the closing animation ends.
     Action onClosed;
 
@@ -43,6 +44,8 @@ protected:
 
 private:
     bool closing_ = false;
+    TransformEffect::iTransform slide_;
+    Tween fadeIn_;
 };
 
 /// Loads a scene on top and hands the `T` of that very copy to `fill`, before its `onStart`. Should the owner be gone

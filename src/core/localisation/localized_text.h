@@ -22,7 +22,8 @@ public:
     void onDisable() override;
 
 protected:
-    virtual void UpdateTranslation(const std::optional<std::string>& translation) = 0;
+    /// The translation is empty when the language has none.
+    virtual void UpdateTranslation(const std::string& translation) = 0;
 
 private:
     Phrase phraseName_;
@@ -39,7 +40,7 @@ public:
     float deltaSize = 0;
 
 protected:
-    void show(const std::optional<std::string>& translation, const std::vector<std::string>& values);
+    void show(const std::string& translation, const std::vector<std::string>& values);
 
 private:
     /// Noted at the first use.
@@ -53,7 +54,7 @@ public:
     std::unique_ptr<Component> copy() const override { return std::make_unique<VarrelLocalizedText>(*this); }
 
 protected:
-    void UpdateTranslation(const std::optional<std::string>& translation) override;
+    void UpdateTranslation(const std::string& translation) override;
 
 private:
     void refit();
@@ -72,7 +73,7 @@ public:
     std::unique_ptr<Component> copy() const override { return std::make_unique<LocalizedMappingText>(*this); }
 
 protected:
-    void UpdateTranslation(const std::optional<std::string>& translation) override { show(translation, values_); }
+    void UpdateTranslation(const std::string& translation) override { show(translation, values_); }
 
 private:
     std::vector<std::string> values_;

@@ -18,6 +18,8 @@ public:
 
     /// Runs when the last panel has arrived, unless the owner or that panel has gone by then.
     void OnComplete(Owner owner, Action action) const { last_.onComplete(guarded(owner, std::move(action))); }
+    /// Leaves the last panel where it is.
+    void stop() const { last_.kill(); }
 
 private:
     Tween last_;
