@@ -51,3 +51,8 @@ add_custom_command(OUTPUT ${sounds} DEPENDS ${scripts}/render_sounds.py
                    COMMAND ${PYTHON} -B ${scripts}/render_sounds.py ${BUILTIN_DIR}/sounds
                    COMMENT "Synthesising the effect sounds" VERBATIM)
 list(APPEND built_assets ${sounds})
+
+# What the content file probe reads. A content file may be plain MIDI.
+add_custom_command(OUTPUT ${BUILTIN_DIR}/test.bin DEPENDS "${BUILTIN_DIR}/Ode to Joy.mid"
+                   COMMAND ${CMAKE_COMMAND} -E copy "${BUILTIN_DIR}/Ode to Joy.mid" ${BUILTIN_DIR}/test.bin VERBATIM)
+list(APPEND built_assets ${BUILTIN_DIR}/test.bin)

@@ -1,17 +1,23 @@
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <sstream>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
 #include "engine/base/files.h"
+#include "engine/engine.h"
+#include "engine/scene/scenes.h"
+#include "music/analysis/midi_helper.h"
 #include "support/shell.h"
 #include "support/temp_dir.h"
 
 namespace vrillo {
 namespace {
 
+constexpr std::chrono::duration<double> FRAME(1.0 / 60);
 constexpr int SONG_SECONDS = 240;
 constexpr double MAX_TIMES_DECODING = 2;
 constexpr double MAX_MEGABYTES = 150;
@@ -32,13 +38,17 @@ struct Cost {
     }
 };
 
-void convertFourMinutes(benchmark::State& state) {
-    const TempDir dir;
-    // Real music, since what a decoder has to do depends on it.
-    const auto encode = fmt::format(
+/// Real music, since what a decoder has to do depends on it.
+bool makeSong(const TempDir& dir) {
+    const auto command = fmt::format(
         "mpg123 -q -s --loop 8 '{}' | head -c {} > song.raw && lame --quiet -r -b 192 song.raw song.mp3 2>&1",
         (builtinDir() / "Neon Drive.mp3").string(), SONG_SECONDS * 44100 * 4);
-    if (runShell(dir.path(), encode).exitCode != 0) return state.SkipWithError("cannot encode the song");
+    return runShell(dir.path(), command).exitCode == 0;
+}
+
+void convertFourMinutes(benchmark::State& state) {
+    const TempDir dir;
+    if (!makeSong(dir)) return state.SkipWithError("cannot encode the song");
 
     Cost decoding;
     Cost converting;
@@ -57,6 +67,30 @@ void convertFourMinutes(benchmark::State& state) {
                                                                                         : "OVER BUDGET");
 }
 BENCHMARK(convertFourMinutes)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// What a conversion costs the main thread.
+void framesWhileConverting(benchmark::State& state) {
+    const TempDir dir;
+    if (!makeSong(dir)) return state.SkipWithError("cannot encode the song");
+    Engine engine({.dataDir = dir.path(), .lockstep = false});
+    Scenes::mainRoot()->addChild("Converter")->add<MidiHelper>();
+    engine.step(FRAME.count());
+
+    std::chrono::duration<double, std::milli> longest{};
+    for ([[maybe_unused]] auto iteration : state) {
+        bool done = false;
+        auto start = std::chrono::steady_clock::now();
+        MidiHelper::AudioClipToMidiFileQYX([&done](bool) { done = true; }, dir / "song.mp3", dir / "song.mid");
+        while (!done) {
+            engine.step(FRAME.count());
+            longest = std::max<decltype(longest)>(longest, std::chrono::steady_clock::now() - start);
+            std::this_thread::sleep_for(FRAME);
+            start = std::chrono::steady_clock::now();
+        }
+    }
+    state.counters["longest_frame_ms"] = longest.count();
+}
+BENCHMARK(framesWhileConverting)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vrillo

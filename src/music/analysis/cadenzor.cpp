@@ -1,24 +1,26 @@
 #include "music/analysis/cadenzor.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/base/callback.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/time.h"
 
 namespace vrillo {
-namespace {
 
 /// All that the worker needs to know.
-struct Task {
+struct Cadenzor::Task {
     std::filesystem::path file;
     /// Empty without a cache.
     std::filesystem::path cachePath;
     bool trackBeat = true;
+    bool wantsClip = false;
     int frames = 0;
     std::function<void(int)> onProgress;
 
-    std::optional<SongAnalysis> operator()(const std::stop_token& stop) const {
+    std::optional<Loaded> operator()(const std::stop_token& stop) const {
         auto decoder = Mp3Decoder::open(file);
         if (!decoder) {
             logError("No MP3 audio in {}", file.string());
@@ -26,15 +28,13 @@ struct Task {
         }
         SongAnalysis analysis(SampleStream::of(std::move(*decoder)), trackBeat);
         auto cached = MidiCreator::SongData::Load(cachePath);
-        if (cached && analysis.restore(std::move(*cached))) return analysis;
-
-        analysis.analyseUpTo(frames, stop, onProgress);
-        if (analysis.done() && !cachePath.empty()) analysis.toRecord().Save(cachePath);
-        return analysis;
+        if (!cached || !analysis.restore(std::move(*cached))) {
+            analysis.analyseUpTo(frames, stop, onProgress);
+            if (analysis.done() && !cachePath.empty()) analysis.toRecord().Save(cachePath);
+        }
+        return Loaded{std::move(analysis), wantsClip ? AudioClip::fromMp3(file) : nullptr};
     }
 };
-
-}  // namespace
 
 void Cadenzor::setAudioClip(const std::filesystem::path& file) {
     stopAllRoutines();
@@ -42,9 +42,15 @@ void Cadenzor::setAudioClip(const std::filesystem::path& file) {
     results_ = SongAnalysis();
     songLoaded_ = false;
     percent_ = 0;
+    currentSample_ = 0;
+    lastDataFrame_ = 0;
+    giveToSources(nullptr);
     if (file.empty()) return;
 
-    Task task{.file = file, .trackBeat = trackBeat, .frames = lead + analysisWidth};
+    Task task{.file = file,
+              .trackBeat = trackBeat,
+              .wantsClip = audioSourceReal || audioSourceFake,
+              .frames = lead + analysisWidth};
     if (preAnalyze) {
         task.frames = std::numeric_limits<int>::max();
         task.onProgress = [this](int percent) { percent_ = percent; };
@@ -63,12 +69,51 @@ Routine Cadenzor::awaitWorker() {
         if (!worker_) co_return;
     } while (!worker_->done());
 
-    std::optional<SongAnalysis> analysis;
-    runContained([&] { analysis = worker_->take(); });
+    std::optional<Loaded> loaded;
+    runContained([&] { loaded = worker_->take(); });
     worker_.reset();
-    songLoaded_ = analysis.has_value();
-    if (analysis) results_ = std::move(*analysis);
-    (songLoaded_ ? SongLoaded : SongFailed)();
+    if (!loaded) co_return SongFailed();
+    results_ = std::move(loaded->analysis);
+    giveToSources(loaded->clip);
+    songLoaded_ = true;
+    SongLoaded();
+}
+
+void Cadenzor::giveToSources(const Clip& clip) {
+    for (const auto& source : {audioSourceReal, audioSourceFake}) {
+        if (source) source->setClip(clip);
+    }
+}
+
+void Cadenzor::onFrame() {
+    if (analysis == AnalysisIn::Frame) followPlayback();
+}
+
+void Cadenzor::onLateFrame() {
+    if (analysis == AnalysisIn::LateFrame) followPlayback();
+}
+
+void Cadenzor::followPlayback() {
+    if (!songLoaded_ || !audioSourceFake || !audioSourceFake->isPlaying()) return;
+    constexpr double FRAME_SAMPLES = SongAnalysis::frameSpacing;
+    const AudioSource& source = *audioSourceFake;
+    const auto position = static_cast<double>(source.timeSamples());
+    const double advance = double{Time::unscaledDelta()} * source.clip()->sampleRate() * source.pitch();
+    currentSample_ =
+        std::clamp(currentSample_ + advance, std::max(0.0, position - FRAME_SAMPLES / 2), position + FRAME_SAMPLES / 2);
+
+    int frame = currentFrame();
+    const auto interpolation = static_cast<float>(currentSample_ / FRAME_SAMPLES - frame);
+    results_.analyseUpTo(frame + lead + analysisWidth);
+    if (frame >= results_.totalFrames() - 1) {
+        SongEnded();
+        if (source.loop()) {
+            frame = lastDataFrame_ = 0;
+            Reset();
+        }
+    }
+    FrameUpdate(frame, interpolation);
+    while (lastDataFrame_ < frame) FrameChanged(++lastDataFrame_, results_.lastFrame());
 }
 
 void Cadenzor::onDisable() {

@@ -43,6 +43,7 @@ void SongAnalysis::analyseUpTo(int end, const std::stop_token& stop, const std::
     end = std::min(end, totalFrames_);
     if (!stream_.read || nextFrame_ >= end) return;
 
+    const bool fromStart = nextFrame_ == 0;
     int reported = 0;
     while (nextFrame_ < end) {
         if (stop.stop_requested()) return;
@@ -50,10 +51,8 @@ void SongAnalysis::analyseUpTo(int end, const std::stop_token& stop, const std::
         const int percent = static_cast<int>(std::int64_t{100} * nextFrame_ / end);
         if (onProgress && percent > reported) onProgress(reported = percent);
     }
-    if (done()) {
-        beatTracker_.FillStart();
-        beatTracker_.FillEnd(totalFrames_);
-    }
+    if (fromStart) beatTracker_.FillStart();
+    if (done()) beatTracker_.FillEnd(totalFrames_);
 }
 
 void SongAnalysis::slideWindowTo(std::int64_t end) {
