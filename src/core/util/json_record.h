@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -18,6 +19,8 @@
 namespace vrillo::JsonRecord {
 
 using Json = nlohmann::ordered_json;
+/// An ordered object copies its members as it grows, which overflows the stack on a deeply nested text.
+using ParsedJson = nlohmann::json;
 
 /// Specialised by `VRILLO_JSON_RECORD`.
 template <class T>
@@ -36,7 +39,7 @@ template <class T>
 concept List = std::same_as<T, std::vector<typename T::value_type>>;
 
 template <std::integral T>
-bool readInteger(const Json& json, T& value) {
+bool readInteger(const ParsedJson& json, T& value) {
     if (!json.is_number() && !json.is_string()) return false;
     const std::string digits = json.is_string() ? json.get<std::string>() : json.dump();
     const char* end = digits.data() + digits.size();
@@ -45,7 +48,7 @@ bool readInteger(const Json& json, T& value) {
 }
 
 template <class T>
-bool readValue(const Json& json, T& value) {
+bool readValue(const ParsedJson& json, T& value) {
     if (json.is_null()) return true;
     if constexpr (IS_OPTIONAL<T>) {
         value = typename T::value_type{};
@@ -65,7 +68,7 @@ bool readValue(const Json& json, T& value) {
         return true;
     } else if constexpr (List<T>) {
         if (!json.is_array()) return false;
-        for (const Json& item : json) {
+        for (const ParsedJson& item : json) {
             if (!readValue(item, value.emplace_back())) return false;
         }
         return true;
@@ -84,10 +87,20 @@ bool readValue(const Json& json, T& value) {
     }
 }
 
+/// So that 1.2 is written as 1.2, not as 1.2000000476837158.
+inline double widenByDigits(float value) {
+    std::array<char, 32> digits{};
+    double widened = value;
+    std::from_chars(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr, widened);
+    return std::abs(widened) > std::numeric_limits<float>::max() ? value : widened;
+}
+
 template <class T>
 Json toJson(const T& value) {
     if constexpr (IS_OPTIONAL<T>) {
         return value ? toJson(*value) : Json();
+    } else if constexpr (std::same_as<T, float>) {
+        return widenByDigits(value);
     } else if constexpr (std::is_arithmetic_v<T> || std::same_as<T, std::string>) {
         return value;
     } else if constexpr (List<T>) {
@@ -107,7 +120,7 @@ Json toJson(const T& value) {
 
 template <class T>
 std::optional<T> read(std::string_view text) {
-    const Json json = Json::parse(text, nullptr, false);
+    const ParsedJson json = ParsedJson::parse(text, nullptr, false);
     std::optional<T> value;
     return !json.is_discarded() && readValue(json, value) ? std::move(value) : std::nullopt;
 }

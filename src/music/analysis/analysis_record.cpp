@@ -1,31 +1,22 @@
 #include "music/analysis/analysis_record.h"
 
-#include <nlohmann/json.hpp>
-
+#include "core/util/json_record.h"
 #include "engine/base/files.h"
 
 namespace vrillo {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Onset, index, strength, rank)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AnalysisData, name, magnitude, flux, magnitudeSmooth, magnitudeAvg, onsets)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Beat, length, bpm, index)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Change, index, level)
+VRILLO_JSON_RECORD(Onset, index, strength, rank);
+VRILLO_JSON_RECORD(AnalysisData, name, magnitude, flux, magnitudeSmooth, magnitudeAvg, onsets);
+VRILLO_JSON_RECORD(Beat, length, bpm, index);
+VRILLO_JSON_RECORD(Change, index, level);
+VRILLO_JSON_RECORD(MidiCreator::SongData, length, analyses, beats, changes);
 
-namespace MidiCreator {
-
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SongData, length, analyses, beats, changes)
-
-bool SongData::Save(const std::filesystem::path& path) const {
-    return writeFile(path, asBytes(nlohmann::json(*this).dump()));
+bool MidiCreator::SongData::Save(const std::filesystem::path& path) const {
+    return writeFile(path, asBytes(JsonRecord::write(*this)));
 }
 
-std::optional<SongData> SongData::Load(const std::filesystem::path& path) {
-    try {
-        return nlohmann::json::parse(readTextFile(path).value_or("")).get<SongData>();
-    } catch (const nlohmann::json::exception&) {
-        return std::nullopt;
-    }
+std::optional<MidiCreator::SongData> MidiCreator::SongData::Load(const std::filesystem::path& path) {
+    return JsonRecord::read<SongData>(readTextFile(path).value_or(""));
 }
 
-}  // namespace MidiCreator
 }  // namespace vrillo

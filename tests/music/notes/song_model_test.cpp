@@ -85,7 +85,9 @@ TEST(SongModel, ReadsAndWritesJson) {
                              R"({"duration": 1e99})", R"({"tracks": [{"id": 1e20}]})"}) {
         EXPECT_FALSE(Song::fromJson(text)) << text;
     }
-    EXPECT_FALSE(Song::fromJson(std::string(200000, '[') + std::string(200000, ']')));
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    EXPECT_FALSE(Song::fromJson(R"({"tracks": )" + deep + R"(, "a": 1, "b": 2})"));
+    EXPECT_THAT(song.toJson(), testing::HasSubstr(R"("time":1.2,)"));
 }
 
 }  // namespace
