@@ -1,0 +1,121 @@
+#include "music/files/download_helper.h"
+
+#include <optional>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "core/settings/remote_config.h"
+#include "engine/base/files.h"
+#include "engine/base/job.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/base/state.h"
+#include "engine/net/request.h"
+#include "engine/net/url.h"
+
+namespace vrillo {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr int MAX_RETRIES = 6;
+constexpr int BACKGROUND_PICTURES = 5;
+
+struct Retries {
+    int count = 0;
+};
+
+/// A server without a scheme is a folder, counted from that of the built-in files.
+std::string songAddress(const std::string& name) {
+    const std::string server = RemoteConfig::getInstance().getParseURL(DownloadHelper::RetryCount());
+    if (server.empty()) return {};
+    return (Url::scheme(server).empty() ? Url::fromPath(builtinDir() / server) : server) + Url::encodePath(name);
+}
+
+bool store(const Request& request, const fs::path& filePath) {
+    if (request.ok()) return writeFile(filePath, request.body());
+    logError("Download error: {}", request.error());
+    return false;
+}
+
+Routine follow(const Request& request, const DownloadHelper::OnProgress& onProgress) {
+    for (std::size_t seen = 0; !request.done();) {
+        co_await nextFrame();
+        const std::size_t received = request.body().size();
+        const bool moved = std::exchange(seen, received) != received;
+        if (moved && onProgress && (request.ok() || !request.done())) onProgress(request.progress());
+    }
+}
+
+Job<std::optional<Picture>> decodeInBackground(const fs::path& path) {
+    return Job<std::optional<Picture>>([path](const std::stop_token&) { return Picture::load(path); });
+}
+
+}  // namespace
+
+int& DownloadHelper::RetryCount() {
+    return state<Retries>().count;
+}
+
+std::string DownloadHelper::StreamingURL(const std::string& name) {
+    const auto path = pathInside(builtinDir(), name);
+    return path ? Url::fromPath(*path) : "";
+}
+
+Routine DownloadHelper::downloadConfigTextFile(std::string name, OnCompleteString onComplete) {
+    const Request request = Request::get(StreamingURL(name));
+    co_await request;
+    if (!request.ok()) logError("Download error: {}", request.error());
+    onComplete(request.text());
+}
+
+Routine DownloadHelper::GetFromStreamingPath(std::string name, fs::path filePath, OnComplete onComplete) {
+    co_await seconds(START_DELAY);
+    logInfo("get file stream:{}", name);
+    const Request request = Request::get(StreamingURL(name));
+    co_await request;
+    const bool stored = store(request, filePath);
+    if (stored) logInfo("GetFromStreamingPath complete to {}", filePath.string());
+    onComplete(stored);
+}
+
+Routine DownloadHelper::LoadBGImage(std::function<void(Sprite)> onDone) {
+    auto decoding =
+        decodeInBackground(builtinDir() / fmt::format("bgs{}.png", Random::range(1, BACKGROUND_PICTURES + 1)));
+    co_await decoding;
+    if (auto picture = decoding.take()) onDone(SpriteFromTexture2D(std::move(*picture)));
+}
+
+Sprite DownloadHelper::SpriteFromTexture2D(Picture picture) {
+    return Sprite::of(std::move(picture));
+}
+
+Routine DownloadHelper::downloadTextFile(std::string url, fs::path filePath, OnCompleteString onComplete) {
+    const Request request = Request::get(url);
+    co_await request;
+    onComplete(store(request, filePath) ? request.text() : std::string());
+}
+
+Routine DownloadHelper::download(std::string name, fs::path filePath, OnComplete onComplete) {
+    return downloadx(std::move(name), std::move(filePath), {}, std::move(onComplete));
+}
+
+Routine DownloadHelper::downloadx(std::string name, fs::path filePath, OnProgress onProgress, OnComplete onComplete) {
+    for (;; ++RetryCount()) {
+        co_await seconds(START_DELAY);
+        const std::string address = songAddress(name);
+        logInfo("download start:{}", address);
+        const Request request = Request::get(address);
+        co_await follow(request, onProgress);
+
+        const bool mayRetry = RetryCount() < MAX_RETRIES;
+        if (mayRetry && !request.ok()) continue;
+        const bool stored = store(request, filePath);
+        if (mayRetry && !stored) continue;
+        if (stored) logInfo("Download complete to {}", filePath.string());
+        onComplete(stored);
+        co_return;
+    }
+}
+
+}  // namespace vrillo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/render/sprite.h"
+#include "engine/routines/routine.h"
+#include "music/catalogue/song_data.h"
+
+/// Routines that fetch files and texts. Each calls its completion exactly once, unless it is stopped first, and leaves
+/// a target file either whole or as it was.
+namespace vrillo::DownloadHelper {
+
+using OnComplete = std::function<void(bool isSuccess)>;
+/// The text is empty after a failure.
+using OnCompleteString = std::function<void(const std::string& text)>;
+/// Called whenever the work has moved on, even when the fraction is not known and stays at 0.
+using OnProgress = std::function<void(float fraction)>;
+
+/// The retries made so far by the two downloads of a song.
+int& RetryCount();
+
+/// The address of a built-in file; empty when the name leads outside their folder.
+std::string StreamingURL(const std::string& name);
+
+/// Reads a built-in text file.
+Routine downloadConfigTextFile(std::string name, OnCompleteString onComplete);
+/// Copies a built-in file.
+Routine GetFromStreamingPath(std::string name, std::filesystem::path filePath, OnComplete onComplete);
+/// A random background picture; nothing is called when it cannot be read.
+Routine LoadBGImage(std::function<void(Sprite)> onDone);
+Sprite SpriteFromTexture2D(Picture picture);
+
+Routine downloadTextFile(std::string url, std::filesystem::path filePath, OnCompleteString onComplete);
+/// Fetches a file from the song server, by its plain name, and retries within the shared budget.
+Routine download(std::string name, std::filesystem::path filePath, OnComplete onComplete);
+Routine downloadx(std::string name, std::filesystem::path filePath, OnProgress onProgress, OnComplete onComplete);
+
+/// Gives an imported song its encrypted note file and its copy of the picked audio file.
+Routine GenerateDataLocal(SongData song, OnProgress onProgress, OnComplete onComplete);
+
+/// In seconds: the pause before each fetch, in which the loading dialog comes in.
+inline constexpr double START_DELAY = 0.5;
+
+}  // namespace vrillo::DownloadHelper

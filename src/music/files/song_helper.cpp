@@ -1,0 +1,189 @@
+#include "music/files/song_helper.h"
+
+#include <memory>
+#include <utility>
+
+#include "core/app/game_system.h"
+#include "core/app/upward.h"
+#include "core/dialogs/dialog_util.h"
+#include "core/dialogs/song_loading_dialog.h"
+#include "core/localisation/phrase.h"
+#include "core/settings/scene_helper.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/base/state.h"
+#include "engine/base/time.h"
+#include "engine/storage/prefs.h"
+#include "music/files/download_helper.h"
+
+namespace vrillo {
+namespace fs = std::filesystem;
+namespace {
+
+/// In seconds.
+constexpr double POLL_INTERVAL = 0.1;
+constexpr double STALL_LIMIT = 10;
+
+std::string revisionKey(const SongData& song) {
+    return "revision_" + song.file;
+}
+
+void reportFailure() {
+    logError("download track file error");
+    DialogUtil::showDialogConfirm(tr("error"_phrase), tr("network_error_msg"_phrase), tr("ok"_phrase));
+    Upward::screens().releaseSongbook();
+}
+
+/// The fetching of one song's files behind the loading dialog. Its routines refer to it: `end` it before it goes.
+class Fetch {
+public:
+    Fetch(SongRef song, Action callback)
+        : song_(std::move(song)),
+          downloadCallback_(std::move(callback)),
+          dialog_(Scenes::loadAdditive(SceneHelper::SN_LOADING_SONG)) {
+        dialog_.then<SongLoadingDialog>(
+            Owner::game(), [title = song_->title](Handle<SongLoadingDialog> dialog) { dialog->setSongTitle(title); });
+        routines_.push_back(GameSystem::instance()->startRoutine(watch()));
+    }
+    Fetch(const Fetch&) = delete;
+    Fetch& operator=(const Fetch&) = delete;
+
+    void convert() {
+        start(DownloadHelper::GenerateDataLocal(*song_, showingProgress(), [this](bool isSuccess) {
+            if (isSuccess) SongData::ChangeIsConvert(song_->songId);
+            fileEnded(isSuccess);
+        }));
+    }
+
+    void copy(const fs::path& audioPath, const fs::path& notePath) {
+        logInfo("Get file from streaming path");
+        logInfo("Get Local song: {}", song_->file);
+        start(DownloadHelper::GetFromStreamingPath(song_->file + ".mp3", audioPath, completion()));
+        start(DownloadHelper::GetFromStreamingPath(song_->file + ".mid", notePath, completion()));
+    }
+
+    void download(const fs::path& audioPath, const fs::path& notePath) {
+        logInfo("download file");
+        DownloadHelper::RetryCount() = 0;
+        start(DownloadHelper::downloadx(song_->file + ".mp3", audioPath, showingProgress(), completion()));
+        // The note file is too small to show on the bar, but it does keep the watchdog quiet.
+        const auto keepAlive = [this](float) { lastMove_ = Time::unscaledNow(); };
+        start(DownloadHelper::downloadx(song_->file + ".mid", notePath, keepAlive, completion()));
+    }
+
+    /// Stops the work and closes the dialog, as soon as that has loaded. The action runs also when there is no dialog.
+    void end(Action onClosed = {}) {
+        if (routines_.empty()) return;
+        for (const RoutineHandle& routine : std::exchange(routines_, {})) routine.stop();
+        if (dialog_.done()) return closeDialog(dialog_.root(), std::move(onClosed));
+        dialog_.then<SongLoadingDialog>(
+            Owner::game(), [onClosed](Handle<SongLoadingDialog> dialog) { dialog->closeDialog(onClosed); });
+    }
+
+private:
+    static void closeDialog(Object scene, Action onClosed) {
+        const auto dialog = scene ? scene->getInChildren<Dialog>() : nullptr;
+        if (dialog) return dialog->closeDialog(std::move(onClosed));
+        callIfSet(std::move(onClosed));
+    }
+
+    void start(Routine fetch) {
+        ++filesRunning_;
+        routines_.push_back(GameSystem::instance()->startRoutine(std::move(fetch)));
+    }
+
+    DownloadHelper::OnProgress showingProgress() {
+        return [this](float fraction) {
+            progress_ = fraction;
+            lastMove_ = Time::unscaledNow();
+        };
+    }
+
+    DownloadHelper::OnComplete completion() {
+        return [this](bool isSuccess) { fileEnded(isSuccess); };
+    }
+
+    void showProgress(float fraction) const {
+        if (const auto dialog = dialog_.find<SongLoadingDialog>()) dialog->setProgress(fraction);
+    }
+
+    Routine watch() {
+        while (Time::unscaledNow() - lastMove_ < STALL_LIMIT) {
+            showProgress(progress_);
+            co_await realSeconds(POLL_INTERVAL);
+        }
+        SongHelper::cancelDownload();
+        reportFailure();
+    }
+
+    void fileEnded(bool isSuccess) {
+        lastMove_ = Time::unscaledNow();
+        failed_ = failed_ || !isSuccess;
+        if (--filesRunning_ > 0) {
+            logInfo("{}", isSuccess ? "wait for another file" : "download track file error");
+            if (!isSuccess) Upward::screens().releaseSongbook();
+        } else if (failed_) {
+            end();
+            reportFailure();
+        } else {
+            Prefs::setInt(revisionKey(*song_), song_->revision);
+            showProgress(1);
+            end(std::move(downloadCallback_));
+        }
+    }
+
+    SongRef song_;
+    Action downloadCallback_;
+    SceneLoad dialog_;
+    /// Empty once it has ended.
+    std::vector<RoutineHandle> routines_;
+    int filesRunning_ = 0;
+    bool failed_ = false;
+    float progress_ = 0;
+    double lastMove_ = Time::unscaledNow();
+};
+
+std::unique_ptr<Fetch>& latestFetch() {
+    return state<std::unique_ptr<Fetch>>();
+}
+
+/// An earlier fetch that ran on would report its own files as those of this song.
+Fetch& replaceFetch(const SongRef& song, Action callback) {
+    if (latestFetch()) latestFetch()->end();
+    latestFetch() = std::make_unique<Fetch>(song, std::move(callback));
+    return *latestFetch();
+}
+
+}  // namespace
+
+void SongHelper::loadSong(const SongRef& song, Action callback) {
+    logInfo("loadSong: {}", song->file);
+    const auto notePath = song->notePath();
+    const auto audioPath = song->audioPath();
+
+    if (song->isImported()) {
+        logInfo("load local user file");
+        // The path of a picked file may happen to contain the id too, but it is never a name within the data folder.
+        const bool converted = notePath && song->file.find(song->songId) != std::string::npos;
+        if (converted) return callIfSet(std::move(callback));
+        return replaceFetch(song, std::move(callback)).convert();
+    }
+    if (!notePath || !audioPath) {
+        logError("The files of the song \"{}\" would lie outside the data folder", song->songId);
+        return reportFailure();
+    }
+    if (fileExists(*notePath) && fileExists(*audioPath) && Prefs::getInt(revisionKey(*song)) == song->revision) {
+        logInfo("load downloaded file");
+        return callIfSet(std::move(callback));
+    }
+    Fetch& fetch = replaceFetch(song, std::move(callback));
+    if (song->isLocalSong()) return fetch.copy(*audioPath, *notePath);
+    fetch.download(*audioPath, *notePath);
+}
+
+void SongHelper::cancelDownload() {
+    if (latestFetch()) latestFetch()->end();
+    GameSystem::instance()->stopAllRoutines();
+}
+
+}  // namespace vrillo

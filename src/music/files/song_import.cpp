@@ -1,0 +1,101 @@
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "core/app/game_system.h"
+#include "engine/base/files.h"
+#include "engine/base/job.h"
+#include "engine/base/log.h"
+#include "music/analysis/midi_helper.h"
+#include "music/crypto/prx_dex_compiler.h"
+#include "music/files/download_helper.h"
+#include "music/notes/song_model.h"
+
+namespace vrillo {
+namespace fs = std::filesystem;
+namespace {
+
+/// One run of the converter, which ends when this goes. The plain note file leaves the disk as soon as it is written.
+class Conversion {
+public:
+    Conversion(const fs::path& audioFile, const fs::path& scratchFile, const DownloadHelper::OnProgress& onProgress)
+        : converter_(GameSystem::instance()->object()->addChild("MidiHelper")) {
+        converter_->add<MidiHelper>();
+        MidiHelper::OnProcessChanged().connect(converter_, [onProgress](int percent) {
+            if (onProgress) onProgress(static_cast<float>(percent) / 100);
+        });
+        const auto collect = [outcome = outcome_, scratchFile](bool written) {
+            outcome->done = true;
+            if (written) outcome->notes = readFile(scratchFile);
+            std::error_code ignored;
+            fs::remove(scratchFile, ignored);
+        };
+        MidiHelper::AudioClipToMidiFileQYX(collect, audioFile, scratchFile,
+                                           {.minRank = 4, .minStrength = 5, .maxStrength = 20, .skipTime = 0.5F});
+    }
+    ~Conversion() {
+        if (converter_) converter_->destroy();
+    }
+    Conversion(const Conversion&) = delete;
+    Conversion& operator=(const Conversion&) = delete;
+
+    bool done() const { return outcome_->done; }
+    const std::optional<Bytes>& notes() const { return outcome_->notes; }
+
+private:
+    struct Outcome {
+        bool done = false;
+        std::optional<Bytes> notes;
+    };
+
+    Object converter_;
+    std::shared_ptr<Outcome> outcome_ = std::make_shared<Outcome>();
+};
+
+/// Nothing when the notes make no run or cannot be encrypted.
+std::optional<Bytes> containerOf(const Bytes& notes) {
+    try {
+        SongModel::Song::fromNoteFile(notes);
+    } catch (const std::runtime_error& error) {
+        logError("The imported song has no playable note: {}", error.what());
+        return std::nullopt;
+    }
+    return PrxDexCompiler::EncryptMidi(notes);
+}
+
+Job<bool> copyInBackground(const fs::path& from, const fs::path& to) {
+    return Job<bool>([from, to](const std::stop_token& stop) {
+        const auto bytes = readFile(from);
+        return bytes && !stop.stop_requested() && writeFile(to, *bytes);
+    });
+}
+
+}  // namespace
+
+Routine DownloadHelper::GenerateDataLocal(SongData song, OnProgress onProgress, OnComplete onComplete) {
+    co_await seconds(START_DELAY);
+    const fs::path picked = song.file;
+    song.file = song.mp3;
+    const auto notePath = song.notePath();
+    const auto audioPath = song.audioPath();
+    if (!notePath || !audioPath || !fileExists(picked)) {
+        logError("Cannot import {}", picked.string());
+        onComplete(false);
+        co_return;
+    }
+
+    const Conversion conversion(picked, notePath->string() + ".plain", onProgress);
+    co_await conversion;
+    const auto container = conversion.notes() ? containerOf(*conversion.notes()) : std::nullopt;
+    if (!container) {
+        onComplete(false);
+        co_return;
+    }
+
+    // Copied last, so that a file that is no song never takes up room in the data folder.
+    Job<bool> copy = copyInBackground(picked, *audioPath);
+    co_await copy;
+    onComplete(copy.take() && writeFile(*notePath, *container));
+}
+
+}  // namespace vrillo
