@@ -9,6 +9,10 @@
 
 #include "engine/base/files.h"
 
+namespace vrillo {
+struct SongData;
+}
+
 /// What a run is laid out from. The field names are also the member names of the JSON form; times are in seconds.
 namespace vrillo::SongModel {
 
@@ -69,6 +73,8 @@ struct Song {
 
     const Track& mainTrack() const { return tracks.at(mainTrackIndex); }
 
+    /// Reads the song's note file in the data folder, decrypting an imported one. Fails as `fromNoteFile` does.
+    static Song GenerateSongFromFile(const SongData& songData);
     /// The model of a plain note file: one track with at least one note. Throws `std::runtime_error` otherwise.
     static Song fromNoteFile(ByteView bytes, const TrackRules& rules = {});
     /// Throws `std::runtime_error` when the bytes give no note list.

@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/settings/remote_config.h"
+#include "music/catalogue/song_data.h"
+#include "music/crypto/prx_dex_compiler.h"
 #include "music/notes/midi_utils.h"
+#include "support/engine_test.h"
 #include "support/music_files.h"
 
 namespace vrillo::SongModel {
@@ -64,6 +68,25 @@ TEST(SongModel, FailsWithoutAPlayableNote) {
         EXPECT_THROW(Song::fromNoteFile(file), std::runtime_error);
     }
     EXPECT_THROW(Song::fromNoteFile(noteEverySecond(3), {.maxDuration = 0.5f}), std::runtime_error);
+}
+
+using SongFileTest = EngineTest;
+
+TEST_F(SongFileTest, BuildsTheModelFromTheDataFolder) {
+    const Bytes plain = noteEverySecond(20);
+    ASSERT_TRUE(writeFile(dataDir() / "songs/a.mid", plain));
+    ASSERT_TRUE(writeFile(dataDir() / "b.mid", PrxDexCompiler::EncryptMidi(plain).value()));
+    RemoteConfig::getInstance().defaultFirstCheckpointPercent = 0.5f;
+    const auto build = [](std::string file, std::string songId) {
+        return Song::GenerateSongFromFile({.file = std::move(file), .songId = std::move(songId), .maxDuration = 10});
+    };
+
+    EXPECT_THAT(build("songs/a", "a").mainTrack().checkPoints, ElementsAre(5, 6, 9));
+    EXPECT_EQ(build("b", "SongLocal_1").duration, 10);
+    EXPECT_THROW(build("songs/a", "SongLocal_1"), std::runtime_error);
+    EXPECT_THROW(build("missing", "a"), std::runtime_error);
+    EXPECT_THROW(build((dataDir() / "songs/a").string(), "a"), std::runtime_error)
+        << "a stored name is never a full path";
 }
 
 TEST(SongModel, ReadsAndWritesJson) {

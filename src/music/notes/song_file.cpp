@@ -1,0 +1,24 @@
+#include <stdexcept>
+
+#include "core/settings/remote_config.h"
+#include "engine/base/log.h"
+#include "music/catalogue/song_data.h"
+#include "music/crypto/prx_dex_compiler.h"
+#include "music/notes/song_model.h"
+
+namespace vrillo::SongModel {
+
+Song Song::GenerateSongFromFile(const SongData& songData) {
+    logInfo("File {}", songData.file);
+    const auto path = songData.notePath();
+    auto bytes = path ? readFile(*path) : std::nullopt;
+    if (!bytes) throw std::runtime_error("The note file is missing");
+    if (songData.isImported()) bytes = PrxDexCompiler::DecryptMidi(*bytes);
+    if (!bytes) throw std::runtime_error("The note file does not decrypt");
+
+    const RemoteConfig& settings = RemoteConfig::getInstance();
+    return fromNoteFile(*bytes, {songData.maxDuration, settings.defaultFirstCheckpointPercent,
+                                 settings.defaultSecondCheckpointPercent});
+}
+
+}  // namespace vrillo::SongModel
