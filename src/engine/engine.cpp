@@ -13,6 +13,8 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/pointer.h"
 
 namespace vrillo {
 namespace {
@@ -45,6 +47,7 @@ void Engine::step(double seconds) {
     Requests::step(lockstep_ ? std::min(seconds, MAX_NETWORK_WAIT) : 0);
     Input::step();
     Platform::step();
+    Pointer::step();
 
     // The game's own work
     runFixedSteps();
@@ -53,11 +56,13 @@ void Engine::step(double seconds) {
     Physics::step();
     Scenes::step();
     Routines::step(false);
+    updateLayouts();
     world().step(LATE_FRAME_CALL);
 
     // Making the frame ready to be drawn
     world().destroyDoomed();
     world().startNewComponents();
+    updateLayouts();
 }
 
 void Engine::runFixedSteps() {

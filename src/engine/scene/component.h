@@ -11,6 +11,8 @@
 
 namespace vrillo {
 
+enum class UiRole : std::uint8_t;
+
 /// Behaviour attached to a scene object. An exception that leaves one of its calls is logged and the frame goes on.
 class Component : public Tracked {
 public:
@@ -38,6 +40,8 @@ public:
     RoutineHandle startRoutine(Routine routine);
     void stopAllRoutines();
 
+    /// At once when it is added, even within a scene function; its other calls may come much later.
+    virtual void onAttach() {}
     /// When its object is first active, after the scene or template that holds it has been built and wired.
     virtual void onCreate() {}
     virtual void onEnable() {}
@@ -59,8 +63,12 @@ public:
     /// A component that can be part of a cloned object returns a copy of itself.
     virtual std::unique_ptr<Component> copy() const { return nullptr; }
 
+    /// What it is to the UI, if anything.
+    UiRole uiRole() const { return uiRole_; }
+
 protected:
-    Component(const Component& other) : Tracked(other), steps_(other.steps_), enabled_(other.enabled_) {}
+    void setUiRole(UiRole role) { uiRole_ = role; }
+    Component(const Component& other) : Tracked(other), steps_(other.steps_), uiRole_(other.uiRole_), enabled_(other.enabled_) {}
 
 private:
     friend class SceneObject;
@@ -69,6 +77,7 @@ private:
     Object object_;
     /// Which of the per-frame calls it overrides, as `FrameCall` bits.
     std::uint8_t steps_ = 0;
+    UiRole uiRole_{};
     bool enabled_ = true;
     bool unborn_ = false;
     bool created_ = false;

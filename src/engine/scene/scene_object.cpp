@@ -14,6 +14,7 @@ SceneObject::~SceneObject() = default;
 
 void SceneObject::setActive(bool active) {
     if (std::exchange(active_, active) == active) return;
+    markLayoutStale();
     updateActiveInScene();
     world().refreshTree(this);
 }
@@ -50,6 +51,7 @@ Object SceneObject::addChild(std::string name, const Placement& placement) {
 }
 
 void SceneObject::leaveParent() {
+    markLayoutStale();
     if (parent_) std::erase(parent_->children_, Object(this));
     parent_ = nullptr;
 }
@@ -62,6 +64,7 @@ void SceneObject::setParent(Object parent, Keep keep) {
     leaveParent();
     parent_ = parent;
     parent->children_.emplace_back(this);
+    markResized();
     if (keep == Keep::World) {
         setWorldPosition(position);
         setWorldRotation(rotation);
@@ -83,6 +86,7 @@ int SceneObject::siblingIndex() const {
 }
 
 void SceneObject::setSiblingIndex(int index) {
+    markLayoutStale();
     auto& siblings = parent_->children_;
     std::erase(siblings, Object(this));
     siblings.emplace(index < 0 || index > std::ssize(siblings) ? siblings.end() : siblings.begin() + index, this);
@@ -135,7 +139,9 @@ void SceneObject::copyFrom(const SceneObject& original) {
 
 void SceneObject::adopt(std::unique_ptr<Component> component) {
     component->object_ = this;
-    world().admit(*components_.emplace_back(std::move(component)));
+    Component& adopted = *components_.emplace_back(std::move(component));
+    adopted.onAttach();
+    world().admit(adopted);
 }
 
 void SceneObject::remove(Handle<Component> component) {

@@ -132,15 +132,20 @@ public:
     Vec2 anchoredPosition() const { return position_; }
     void setAnchoredPosition(Vec2 position) { position_ = Vec3(position, position_.z); }
     Vec2 size() const { return anchorSpan() + sizeDelta_; }
-    void setSize(Vec2 size) { sizeDelta_ = size - anchorSpan(); }
+    void setSize(Vec2 size) { setSizeDelta(size - anchorSpan()); }
     float width() const { return size().x; }
-    void setWidth(float width) { sizeDelta_.x = width - anchorSpan().x; }
+    void setWidth(float width) { setSizeDelta({width - anchorSpan().x, sizeDelta_.y}); }
     float height() const { return size().y; }
-    void setHeight(float height) { sizeDelta_.y = height - anchorSpan().y; }
+    void setHeight(float height) { setSizeDelta({sizeDelta_.x, height - anchorSpan().y}); }
     /// In its own space, around its pivot.
     Rect rect() const;
     /// The upright rectangle that holds it in the world.
     Rect worldRect() const;
+
+    /// Something changed on or below it that layouts have not yet seen. Sizes and children report themselves.
+    bool layoutStale() const { return layoutStale_; }
+    void markLayoutStale();
+    void markLayoutDone() { layoutStale_ = false; }
 
 private:
     friend class World;
@@ -149,6 +154,8 @@ private:
     void adopt(std::unique_ptr<Component> component);
     Vec2 anchorPoint() const;
     Vec2 anchorSpan() const;
+    void setSizeDelta(Vec2 sizeDelta);
+    void markResized();
     void leaveParent();
     void updateActiveInScene();
     void copyFrom(const SceneObject& original);
@@ -169,6 +176,7 @@ private:
     Vec2 sizeDelta_{0};
     bool active_ = true;
     bool activeInScene_ = true;
+    bool layoutStale_ = false;
 };
 
 }  // namespace vrillo

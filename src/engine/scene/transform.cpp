@@ -1,5 +1,7 @@
 #include "engine/scene/scene_object.h"
 
+#include <utility>
+
 namespace vrillo {
 
 Vec3 SceneObject::toWorld(Vec3 localPoint) const {
@@ -50,6 +52,22 @@ void SceneObject::place(const Placement& placement) {
     pivot_ = placement.pivot;
     sizeDelta_ = placement.sizeDelta;
     setAnchoredPosition(placement.position);
+    markResized();
+}
+
+void SceneObject::setSizeDelta(Vec2 sizeDelta) {
+    if (std::exchange(sizeDelta_, sizeDelta) != sizeDelta) markResized();
+}
+
+void SceneObject::markResized() {
+    markLayoutStale();
+    for (const Object child : children_) {
+        if (child->anchorMin_ != child->anchorMax_) child->markResized();
+    }
+}
+
+void SceneObject::markLayoutStale() {
+    for (SceneObject* object = this; object != nullptr; object = object->parent_.get()) object->layoutStale_ = true;
 }
 
 Vec2 SceneObject::anchorPoint() const {
