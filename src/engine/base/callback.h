@@ -13,6 +13,10 @@ using Action = std::function<void()>;
 inline void callIfSet(Action action) {
     if (action) action();
 }
+template <class Parameter, class Argument>
+void callIfSet(std::function<void(Parameter)> action, const Argument& argument) {
+    if (action) action(argument);
+}
 
 /// A callback that does nothing once its owner is gone. Wrap whatever captures `this` and is handed to someone else.
 template <class Function>
