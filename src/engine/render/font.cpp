@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
+#include <stb_truetype.h>
 
 #include "engine/base/state.h"
 #include "engine/render/atlas.h"
@@ -25,17 +26,6 @@ struct Fonts {
     Atlas atlas{Texture::Kind::Distances};
     std::array<std::optional<Font>, WEIGHT_NAMES.size()> weights;
 };
-
-std::shared_ptr<FT_FaceRec_> openFace(const char* weight) {
-    const std::filesystem::path path = builtinDir() / "fonts" / fmt::format("Inter-{}.otf", weight);
-    FT_Library library = nullptr;
-    FT_Face face = nullptr;
-    if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, path.c_str(), 0, &face) != 0) {
-        FT_Done_FreeType(library);
-        throw std::runtime_error("cannot open the font " + path.string());
-    }
-    return {face, [library](FT_Face) { FT_Done_FreeType(library); }};
-}
 
 /// Turns a glyph's curves into segments, in pixels from the top left of its cell.
 struct Flattener {
@@ -89,10 +79,34 @@ struct Flattener {
 
 }  // namespace
 
+struct Font::Face {
+    Bytes file;
+    /// Owns `outlines`.
+    std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library{nullptr, &FT_Done_FreeType};
+    FT_Face outlines = nullptr;
+    /// FreeType does not read the table in which the font keeps its kerning.
+    stbtt_fontinfo pairs{};
+    float emsPerUnit = 0;
+};
+
+Font::Font(const std::filesystem::path& path) : face_(std::make_unique<Face>()) {
+    const Bytes& file = face_->file = readFile(path).value_or(Bytes());
+    FT_Library library = nullptr;
+    FT_Init_FreeType(&library);
+    face_->library.reset(library);
+    if (FT_New_Memory_Face(library, file.data(), static_cast<FT_Long>(file.size()), 0, &face_->outlines) != 0 ||
+        stbtt_InitFont(&face_->pairs, file.data(), 0) == 0) {
+        throw std::runtime_error("cannot open the font " + path.string());
+    }
+    face_->emsPerUnit = 1 / static_cast<float>(face_->outlines->units_per_EM);
+}
+
+Font::~Font() = default;
+
 Font& Font::get(FontWeight weight) {
     const auto index = static_cast<std::size_t>(weight);
     std::optional<Font>& font = state<Fonts>().weights.at(index);
-    if (!font) font.emplace(openFace(WEIGHT_NAMES.at(index)));
+    if (!font) font.emplace(builtinDir() / "fonts" / fmt::format("Inter-{}.otf", WEIGHT_NAMES.at(index)));
     return *font;
 }
 
@@ -102,22 +116,20 @@ const Glyph& Font::glyph(char32_t character) {
 }
 
 float Font::kerning(const Glyph& left, const Glyph& right) const {
-    FT_Vector shift{};
-    FT_Get_Kerning(face_.get(), left.index, right.index, FT_KERNING_UNSCALED, &shift);
-    return static_cast<float>(shift.x) / static_cast<float>(face_->units_per_EM);
+    return static_cast<float>(stbtt_GetGlyphKernAdvance(&face_->pairs, left.index, right.index)) * face_->emsPerUnit;
 }
 
 Glyph Font::load(char32_t character) const {
-    Glyph glyph{.index = FT_Get_Char_Index(face_.get(), character)};
-    if (FT_Load_Glyph(face_.get(), glyph.index, FT_LOAD_NO_SCALE) != 0) return glyph;
-    FT_Outline& outline = face_->glyph->outline;
-    const float perUnit = 1 / static_cast<float>(face_->units_per_EM);
-    glyph.advance = static_cast<float>(face_->glyph->metrics.horiAdvance) * perUnit;
+    FT_Face face = face_->outlines;
+    Glyph glyph{.index = static_cast<int>(FT_Get_Char_Index(face, character))};
+    if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_SCALE) != 0) return glyph;
+    FT_Outline& outline = face->glyph->outline;
+    glyph.advance = static_cast<float>(face->glyph->metrics.horiAdvance) * face_->emsPerUnit;
     if (outline.n_points == 0) return glyph;
 
     FT_BBox box{};
     FT_Outline_Get_CBox(&outline, &box);
-    const float scale = perUnit * Glyph::EM;
+    const float scale = face_->emsPerUnit * Glyph::EM;
     const Rect cell =
         Rect{glm::floor(Vec2(box.xMin, box.yMin) * scale), glm::ceil(Vec2(box.xMax, box.yMax) * scale)}.grown(
             Glyph::SPREAD);

@@ -1,12 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <unordered_map>
 
 #include "engine/render/sprite.h"
 #include "engine/render/text_layout.h"
-
-struct FT_FaceRec_;
 
 namespace vrillo {
 
@@ -16,7 +15,7 @@ struct Glyph {
     static constexpr int EM = 80;
     static constexpr int SPREAD = 10;
 
-    unsigned index = 0;
+    int index = 0;
     float advance = 0;
     /// Its sprite's rectangle around the pen, the spread included.
     Rect bounds;
@@ -32,16 +31,19 @@ public:
     /// Throws when the font file is missing.
     static Font& get(FontWeight weight);
 
-    explicit Font(std::shared_ptr<FT_FaceRec_> face) : face_(std::move(face)) {}
+    explicit Font(const std::filesystem::path& path);
+    ~Font();
 
     /// Lives as long as the game.
     const Glyph& glyph(char32_t character);
     float kerning(const Glyph& left, const Glyph& right) const;
 
 private:
+    struct Face;
+
     Glyph load(char32_t character) const;
 
-    std::shared_ptr<FT_FaceRec_> face_;
+    std::unique_ptr<Face> face_;
     std::unordered_map<char32_t, Glyph> glyphs_;
 };
 
