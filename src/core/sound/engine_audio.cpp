@@ -9,8 +9,8 @@
 namespace vrillo {
 namespace {
 
-Job<Clip> openInBackground(const std::filesystem::path& path) {
-    return Job<Clip>([path](const std::stop_token&) { return AudioClip::fromMp3(path); });
+Job<ClipRef> openInBackground(const std::filesystem::path& path) {
+    return Job<ClipRef>([path](const std::stop_token&) { return AudioClip::fromMp3(path); });
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ void EngineAudio::loadSong(Handle<Component> host, const SongAudio& song, bool p
 }
 
 Routine EngineAudio::load(std::filesystem::path path, Action callback) {
-    Job<Clip> opening = openInBackground(path);
+    Job<ClipRef> opening = openInBackground(path);
     co_await opening;
     audioSource_->setClip(opening.take());
     isLoaded_ = audioSource_->clip() != nullptr;

@@ -27,12 +27,12 @@ struct EffectClips {
         }
     }
 
-    std::array<Clip, FILE_NAMES.size()> clips;
+    std::array<ClipRef, FILE_NAMES.size()> clips;
 };
 
 }  // namespace
 
-const Clip& clipOf(Sound sound) {
+const ClipRef& clipOf(Sound sound) {
     return state<EffectClips>().clips.at(static_cast<std::size_t>(sound));
 }
 

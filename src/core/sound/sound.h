@@ -37,6 +37,6 @@ enum class Sound : std::uint8_t {
 
 /// Empty for `Sound::None` and for a file that cannot be read. The first call reads all of them, so that no later one
 /// touches the disk in the middle of a run.
-const Clip& clipOf(Sound sound);
+const ClipRef& clipOf(Sound sound);
 
 }  // namespace vrillo

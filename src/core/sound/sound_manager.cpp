@@ -37,7 +37,7 @@ bool SoundManager::isSoundFxEnabled() {
 }
 
 void SoundManager::playClip(Sound sound) {
-    const Clip& clip = clipOf(sound);
+    const ClipRef& clip = clipOf(sound);
     if (!clip || !isSoundFxEnabled()) return;
     if (!audioSource_) audioSource_ = object()->add<AudioSource>();
     audioSource_->setClip(clip);
@@ -45,7 +45,7 @@ void SoundManager::playClip(Sound sound) {
 }
 
 void SoundManager::stopClip(Sound sound) {
-    const Clip& clip = clipOf(sound);
+    const ClipRef& clip = clipOf(sound);
     if (!clip) return;
     for (const auto& source : findComponents<AudioSource>()) {
         if (source->clip() != clip) continue;

@@ -10,16 +10,16 @@
 namespace vrillo {
 
 class AudioClip;
-using Clip = std::shared_ptr<const AudioClip>;
+using ClipRef = std::shared_ptr<const AudioClip>;
 
 /// A sound at its own sample rate. A frame is one sample of each channel. Any thread may use a clip.
 class AudioClip {
 public:
     /// 16-bit PCM with one or two channels. Empty when the bytes are anything else.
-    static Clip fromWav(ByteView bytes);
+    static ClipRef fromWav(ByteView bytes);
     /// Keeps the file's bytes and decodes them as they are played. Empty when it holds no MPEG audio.
     /// It reads the whole file, so call it from a `Job`.
-    static Clip fromMp3(const std::filesystem::path& path);
+    static ClipRef fromMp3(const std::filesystem::path& path);
 
     virtual ~AudioClip() = default;
 

@@ -64,7 +64,7 @@ void AudioSource::change(T& setting, T value) {
     carryOn();
 }
 
-void AudioSource::setClip(Clip clip) {
+void AudioSource::setClip(ClipRef clip) {
     stop();
     clip_ = std::move(clip);
 }

@@ -15,9 +15,9 @@ class AudioSource : public Component {
 public:
     static constexpr float MAX_PITCH = 4;
 
-    const Clip& clip() const { return clip_; }
+    const ClipRef& clip() const { return clip_; }
     /// Stops what is playing.
-    void setClip(Clip clip);
+    void setClip(ClipRef clip);
 
     /// From the current position, which is the start after a stop and after the clip has ended.
     void play();
@@ -61,7 +61,7 @@ private:
     template <class T>
     void change(T& setting, T value);
 
-    Clip clip_;
+    ClipRef clip_;
     Mode mode_ = Mode::Stopped;
     /// The position in the clip at the mixer's frame `anchorFrame_`.
     double anchor_ = 0;

@@ -23,7 +23,7 @@ public:
 
     /// A clip played with fixed settings. To change one, stop the voice and start another: the two are cross-faded.
     struct Playback {
-        Clip clip;
+        ClipRef clip;
         /// In the clip's frames.
         double position = 0;
         float pitch = 1;

@@ -58,7 +58,7 @@ private:
 
 }  // namespace
 
-Clip AudioClip::fromMp3(const std::filesystem::path& path) {
+ClipRef AudioClip::fromMp3(const std::filesystem::path& path) {
     auto bytes = readFile(path);
     if (!bytes) return nullptr;
     auto decoder = Mp3Decoder::open(std::make_shared<const Bytes>(std::move(*bytes)));

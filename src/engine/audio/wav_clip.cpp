@@ -51,7 +51,7 @@ private:
 
 }  // namespace
 
-Clip AudioClip::fromWav(ByteView bytes) {
+ClipRef AudioClip::fromWav(ByteView bytes) {
     if (bytes.size() < RIFF_HEADER_BYTES || !asText(bytes).starts_with("RIFF")) return nullptr;
     const ByteView format = findChunk(bytes.subspan(RIFF_HEADER_BYTES), "fmt ");
     const ByteView data = findChunk(bytes.subspan(RIFF_HEADER_BYTES), "data");

@@ -79,7 +79,7 @@ Routine Cadenzor::awaitWorker() {
     SongLoaded();
 }
 
-void Cadenzor::giveToSources(const Clip& clip) {
+void Cadenzor::giveToSources(const ClipRef& clip) {
     for (const auto& source : {audioSourceReal, audioSourceFake}) {
         if (source) source->setClip(clip);
     }

@@ -71,11 +71,11 @@ private:
     struct Loaded {
         SongAnalysis analysis;
         /// Only when there is an audio source to give it to.
-        Clip clip;
+        ClipRef clip;
     };
 
     Routine awaitWorker();
-    void giveToSources(const Clip& clip);
+    void giveToSources(const ClipRef& clip);
     void followPlayback();
 
     SongAnalysis results_;
