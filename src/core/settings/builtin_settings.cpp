@@ -16,6 +16,9 @@ BuiltinSettings readSettings() {
     try {
         const auto json = nlohmann::json::parse(readTextFile(path).value_or(""));
         BuiltinSettings settings;
+        settings.storePage = json.at("storePage").get<std::string>();
+        settings.moreGamesPage = json.at("moreGamesPage").get<std::string>();
+        settings.privacyPage = json.at("privacyPage").get<std::string>();
         settings.songKey = readKeyMaterial(json.at("songKey"));
         settings.contentKey = readKeyMaterial(json.at("contentKey"));
         settings.appId = json.at("appId").get<std::string>();

@@ -14,6 +14,10 @@ struct KeyMaterial {
 
 /// The values of the build, from "settings.json" among the built-in files.
 struct BuiltinSettings {
+    /// Web addresses; empty while there is no such page.
+    std::string storePage;
+    std::string moreGamesPage;
+    std::string privacyPage;
     /// For the note files of imported songs.
     KeyMaterial songKey;
     KeyMaterial contentKey;

@@ -19,6 +19,7 @@ struct Clock {
     std::int64_t frame = 0;
     /// The moment at which the game clock showed 0, once the calendar has been set.
     std::optional<Calendar::Moment> calendarOrigin;
+    bool localTimeIsUtc = false;
 };
 
 chrono::milliseconds sinceStart() {
@@ -77,7 +78,7 @@ Calendar::Moment Calendar::now() {
 
 chrono::local_seconds Calendar::localNow() {
     const Moment moment = now();
-    const chrono::seconds offset = state<Clock>().calendarOrigin ? chrono::seconds(0) : utcOffset(moment);
+    const chrono::seconds offset = state<Clock>().localTimeIsUtc ? chrono::seconds(0) : utcOffset(moment);
     return chrono::local_seconds(chrono::floor<chrono::seconds>(moment).time_since_epoch() + offset);
 }
 
@@ -87,6 +88,11 @@ chrono::year_month_day Calendar::today() {
 
 void Calendar::set(Moment moment) {
     state<Clock>().calendarOrigin = moment - sinceStart();
+    state<Clock>().localTimeIsUtc = true;
+}
+
+void Calendar::followGameClock() {
+    state<Clock>().calendarOrigin = now() - sinceStart();
 }
 
 }  // namespace vrillo

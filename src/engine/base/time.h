@@ -39,6 +39,8 @@ std::chrono::year_month_day today();
 
 /// From here on the calendar runs from this moment with the game clock, and local time is UTC.
 void set(Moment moment);
+/// From here on the calendar runs with the game clock, in the player's time zone.
+void followGameClock();
 
 }  // namespace Calendar
 

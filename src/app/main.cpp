@@ -1,0 +1,63 @@
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "app/app.h"
+#include "app/options.h"
+#include "engine/audio/mixer.h"
+#include "engine/platform/trace.h"
+#include "host/headless_host.h"
+#include "host/interrupt.h"
+#include "host/script/driver.h"
+#include "host/script/script.h"
+#include "host/trace_file.h"
+#include "host/wav_file.h"
+#include "host/window/window_host.h"
+
+namespace vrillo {
+namespace {
+
+std::unique_ptr<Host> makeHost(const Options& options) {
+    if (!options.headless) return std::make_unique<WindowHost>(options.host);
+    auto host = std::make_unique<HeadlessHost>(options.host);
+    host->fps = options.fps;
+    if (!options.recording.empty()) {
+        const auto file = std::make_shared<WavFile>(options.recording, Mixer::SAMPLE_RATE);
+        host->onSound = [file](std::span<const std::int16_t> samples) { file->append(samples); };
+    }
+    return host;
+}
+
+void play(const Options& options) {
+    const auto script = options.script.empty() ? std::nullopt : std::optional(Script::read(options.script));
+    const auto trace = options.trace.empty() ? nullptr : std::make_shared<TraceFile>(options.trace);
+    const auto host = makeHost(options);
+    if (trace) Trace::setSink([trace](const TraceEvent& event) { trace->write(event); });
+
+    catchInterrupts();
+    App::wire(*host);
+    App::start(options.launch);
+    if (script) {
+        Driver driver(*host);
+        script->play(driver);
+    } else {
+        while (Host::running()) host->frame();
+    }
+}
+
+}  // namespace
+}  // namespace vrillo
+
+int main(int count, char** arguments) {
+    try {
+        if (const auto options = vrillo::parseOptions(count, arguments)) vrillo::play(*options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "vrillo: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,47 @@
+#include "app/wiring.h"
+#include "core/app/upward.h"
+#include "economy/adverts/api_ads.h"
+#include "economy/analytics/ostrel_analytics.h"
+#include "economy/analytics/user_properties.h"
+
+namespace vrillo {
+namespace {
+
+void wireAdverts() {
+    Upward::adverts().showBannersAD = ApiAds::showBannersAD;
+    Upward::adverts().hideBannersAD = ApiAds::hideBannersAD;
+}
+
+void wireAnalytics() {
+    Upward::analytics().setUserProperty = OstrelAnalytics::setUserProperty;
+    Upward::analytics().logEventAction = [](const std::string& category, const std::string& action) {
+        OstrelAnalytics::logEventAction(category, action);
+    };
+}
+
+void wireUsageCounters() {
+    using namespace UserProperties;
+    Upward::Usage& usage = Upward::usage();
+    usage.countGameLaunch = [] { totalGameLaunch.add(); };
+    usage.addPlayedTime = [](float seconds) { playedTime.add(seconds); };
+    usage.addIngameTime = [](float seconds) { ingameTime.add(seconds); };
+    usage.countSongStart = [](const std::string& songId) {
+        totalSongStart.add();
+        checkTotalSongPlayed(songId);
+    };
+    usage.setSongCountByStars = [](int stars, int count) {
+        if (stars == 1) song1starCount.set(count);
+        if (stars == 2) song2starCount.set(count);
+        if (stars == 3) song3starCount.set(count);
+    };
+}
+
+}  // namespace
+
+void wireEconomy() {
+    wireAdverts();
+    wireAnalytics();
+    wireUsageCounters();
+}
+
+}  // namespace vrillo

@@ -1,0 +1,7 @@
+#include "app/wiring.h"
+
+namespace vrillo {
+
+void wireOnline() {}
+
+}  // namespace vrillo

@@ -1,0 +1,33 @@
+#include "app/wiring.h"
+#include "core/localisation/phrase.h"
+#include "core/settings/builtin_settings.h"
+#include "economy/adverts/java_receiver_ads.h"
+#include "host/host.h"
+
+namespace vrillo {
+namespace {
+
+PhoneTexts phoneTexts() {
+    return {.advertTitle = tr("advert_title"_phrase),
+            .advertPlaceholder = tr("advert_placeholder"_phrase),
+            .advertKeepWatching = tr("advert_keep_watching"_phrase),
+            .advertEarned = tr("advert_earned"_phrase),
+            .advertClose = tr("advert_close"_phrase),
+            .noStorePage = tr("no_store_page"_phrase),
+            .textCopied = tr("share_text_copied"_phrase),
+            .pictureSavedAs = tr("share_picture_saved"_phrase),
+            .cannotSaveIn = tr("cannot_save_in"_phrase)};
+}
+
+}  // namespace
+
+void wirePhoneSide(Host& host) {
+    const BuiltinSettings& builtin = builtinSettings();
+    host.phoneSide().settings = {.advertReceiver = JavaReceiverAds::ADDRESS,
+                                 .storePage = builtin.storePage,
+                                 .moreGamesPage = builtin.moreGamesPage,
+                                 .privacyPage = builtin.privacyPage,
+                                 .texts = phoneTexts};
+}
+
+}  // namespace vrillo

@@ -1,0 +1,9 @@
+#include "app/wiring.h"
+
+namespace vrillo {
+
+void wireScreens() {}
+
+void loadLocalData() {}
+
+}  // namespace vrillo

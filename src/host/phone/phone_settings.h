@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace vrillo {
+
+struct PhoneTexts {
+    std::string advertTitle;
+    std::string advertPlaceholder;
+    std::string advertKeepWatching;
+    std::string advertEarned;
+    std::string advertClose;
+    std::string noStorePage;
+    std::string textCopied;
+    std::string pictureSavedAs;
+    std::string cannotSaveIn;
+};
+
+/// What the game hands to its phone side.
+struct PhoneSettings {
+    /// The name of the object that hears how a rewarded video ended.
+    std::string advertReceiver;
+    /// Each may be empty: there is no such page.
+    std::string storePage;
+    std::string moreGamesPage;
+    std::string privacyPage;
+    /// In the player's language of the moment.
+    std::function<PhoneTexts()> texts = [] { return PhoneTexts(); };
+};
+
+}  // namespace vrillo

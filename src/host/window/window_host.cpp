@@ -1,0 +1,63 @@
+#include "host/window/window_host.h"
+
+#include <utility>
+
+#include <SDL.h>
+
+#include "engine/input/input.h"
+#include "engine/platform/platform.h"
+#include "engine/storage/prefs.h"
+#include "host/window/window_input.h"
+
+namespace vrillo {
+namespace {
+
+constexpr int MINIMISED_WAIT_MS = 100;
+
+}  // namespace
+
+WindowHost::WindowHost(const HostOptions& options) : Host(options, Window::open(options.size)) {
+    audio_.setPaused(false);
+}
+
+void WindowHost::frame() {
+    if (minimised_) SDL_WaitEventTimeout(nullptr, MINIMISED_WAIT_MS);
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
+    if (minimised_) return;
+    step(audio_.nextFrameLength());
+    draw();
+}
+
+void WindowHost::handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) Platform::requestQuit();
+    if (event.type == SDL_WINDOWEVENT) {
+        switch (event.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED: followWindowSize(); break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN: setMinimised(true); break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN: setMinimised(false); break;
+            default: break;
+        }
+    }
+    queueInput(event, {window().size(), windowPixels(), screenRect()});
+}
+
+void WindowHost::setMinimised(bool minimised) {
+    if (std::exchange(minimised_, minimised) == minimised) return;
+    audio_.setPaused(minimised);
+    engine().setPaused(minimised);
+    if (!minimised) return;
+    InputQueue::cancelTouches();
+    Prefs::save();
+}
+
+void WindowHost::draw() {
+    const glm::ivec2 corner = screenRect().min;
+    const glm::ivec2 size = screenRect().size();
+    renderer().draw({corner.x, corner.y, size.x, size.y});
+    window().present();
+}
+
+}  // namespace vrillo

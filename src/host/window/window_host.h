@@ -1,0 +1,27 @@
+#pragma once
+
+#include "host/host.h"
+#include "host/window/audio_device.h"
+
+union SDL_Event;
+
+namespace vrillo {
+
+/// The game as players have it: in a window, with sound, in real time.
+class WindowHost : public Host {
+public:
+    explicit WindowHost(const HostOptions& options);
+
+    /// While the window is minimised it only waits a moment for events.
+    void frame() override;
+
+private:
+    void handle(const SDL_Event& event);
+    void setMinimised(bool minimised);
+    void draw();
+
+    AudioDevice audio_;
+    bool minimised_ = false;
+};
+
+}  // namespace vrillo
