@@ -48,10 +48,10 @@ Frame::Index Brush::add(Vec2 point, float coverage) const {
     return list_.frame().add(vertex);
 }
 
-DrawState Brush::state() const {
+BatchState Brush::state() const {
     const Rect clip{list_.clip.min / list_.halfCanvas_, list_.clip.max / list_.halfCanvas_};
     return {.texture = sprite_ != nullptr ? sprite_->texture.get() : nullptr,
-            .clip = clip.intersection(DrawState::WHOLE_SCREEN)};
+            .clip = clip.intersection(BatchState::WHOLE_SCREEN)};
 }
 
 }  // namespace vrillo

@@ -28,7 +28,7 @@ public:
     }
     Frame::Index add(Vec2 point, float coverage = 1) const;
 
-    DrawState state() const;
+    BatchState state() const;
     void commit() const { list_.frame().commit(state()); }
 
 private:

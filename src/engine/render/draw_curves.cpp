@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/render/brush.h"
@@ -10,6 +11,8 @@ namespace {
 constexpr Frame::Index SECTION_LENGTH = 4;
 /// How far the outer corner of a sharp bend may reach, in half widths.
 constexpr float MITRE_LIMIT = 2;
+/// Across a ribbon, in widths: it is solid between the middle two.
+constexpr std::array RIBBON_SECTION{-0.7F, -0.2F, 0.2F, 0.7F};
 
 Vec2 clockRay(float radians) {
     return {std::sin(radians), std::cos(radians)};
@@ -100,6 +103,24 @@ void DrawList::arc(Vec2 centre, float radius, float width, float start, float sw
         addCap(frame_, brush, centre + clockRay(from) * middle, width, from - PI / 2);
         addCap(frame_, brush, centre + clockRay(from + angle) * middle, width, from + angle + PI / 2);
     }
+    brush.commit();
+}
+
+void DrawList::ribbon(std::span<const RibbonPoint> points) {
+    const Brush brush(*this, clip, WHITE);
+    if (points.size() < 2) return;
+    const Frame::Index first = frame_.nextIndex();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const RibbonPoint& point = points[i];
+        const Vec2 along =
+            directionOf(points[i > 0 ? i - 1 : 0].position, points[std::min(i + 1, points.size() - 1)].position);
+        for (const float side : RIBBON_SECTION) {
+            Vertex vertex = brush(point.position + Vec2(-along.y, along.x) * (side * point.width), Vec2(0));
+            vertex.color *= std::abs(side) < RIBBON_SECTION.back() ? premultiplied(point.color) : Vec4(0);
+            frame_.add(vertex);
+        }
+    }
+    frame_.grid(first, RIBBON_SECTION.size());
     brush.commit();
 }
 

@@ -44,6 +44,12 @@ struct Paint {
     constexpr bool operator==(const Paint&) const = default;
 };
 
+struct RibbonPoint {
+    Vec2 position;
+    float width;
+    Color color;
+};
+
 /// Draws shapes in canvas units, each over the last, with smooth edges. Angles are degrees, clockwise from the top.
 /// Shapes and gradients are plain geometry and cost far less per pixel than sprites do.
 class DrawList {
@@ -78,6 +84,8 @@ public:
     void arc(Vec2 centre, float radius, float width, float start, float sweep, const Paint& paint,
              bool roundCaps = true);
     void polyline(std::span<const Vec2> points, float width, const Paint& paint);
+    /// A band with soft sides whose width and colour change along the way.
+    void ribbon(std::span<const RibbonPoint> points);
 
     /// Stretched over the rectangle, of which only `part` (fractions from the bottom left) is drawn.
     void sprite(const Sprite& sprite, const Rect& rect, const Paint& paint = {}, const Rect& part = {Vec2(0), Vec2(1)});

@@ -87,7 +87,7 @@ void DrawList::rect(const Rect& rect, const Paint& paint) {
         for (const float x : {rect.min.x, rect.max.x}) brush.add({x, y});
     }
     frame_.grid(first, 2);
-    DrawState state = brush.state();
+    BatchState state = brush.state();
     state.blend =
         additive || std::min(paint.from.a, paint.to.a) * alpha < 1 || pixels.x * pixels.y < MIN_UNBLENDED_AREA;
     frame_.commit(state);

@@ -32,7 +32,7 @@ void Frame::grid(Index first, Index rowLength) {
     }
 }
 
-void Frame::commit(const DrawState& state) {
+void Frame::commit(const BatchState& state) {
     const Rect bounds = pendingBounds().intersection(state.clip);
     if (pending_.empty() || bounds.empty()) {
         vertices_.resize(shapeStart_);
@@ -49,7 +49,7 @@ Rect Frame::pendingBounds() const {
     Rect bounds{Vec2(1), Vec2(-1)};
     for (const Vertex& vertex : vertices().subspan(shapeStart_)) {
         const Vec4& p = vertex.position;
-        if (p.w <= 0) return DrawState::WHOLE_SCREEN;
+        if (p.w <= 0) return BatchState::WHOLE_SCREEN;
         const float x = p.x / p.w;
         const float y = p.y / p.w;
         bounds.min.x = std::min(bounds.min.x, x);
@@ -60,7 +60,7 @@ Rect Frame::pendingBounds() const {
     return bounds;
 }
 
-Frame::Batch& Frame::batchFor(const DrawState& state, const Rect& bounds) {
+Frame::Batch& Frame::batchFor(const BatchState& state, const Rect& bounds) {
     Batch* earliest = nullptr;
     for (std::size_t i = batchCount_; i > firstOpenBatch_; --i) {
         Batch& batch = batches_[i - 1];

@@ -31,7 +31,7 @@ inline Vec4 premultiplied(Color color, bool additive = false) {
 enum class Depth : std::uint8_t { Off, Test, Write };
 
 /// What triangles must share to be drawn in one call. The texture, or the lack of one, decides the shader.
-struct DrawState {
+struct BatchState {
     static constexpr Rect WHOLE_SCREEN{Vec2(-1), Vec2(1)};
 
     const Texture* texture = nullptr;
@@ -39,7 +39,7 @@ struct DrawState {
     bool blend = true;
     Rect clip = WHOLE_SCREEN;
 
-    bool operator==(const DrawState&) const = default;
+    bool operator==(const BatchState&) const = default;
 };
 
 /// A frame's triangles, sorted into as few draw calls as their overlaps allow. It keeps its storage between frames.
@@ -48,7 +48,7 @@ public:
     using Index = std::uint32_t;
 
     struct Batch {
-        DrawState state;
+        BatchState state;
         Rect bounds;
         bool clearsDepth = false;
         std::vector<Index> indices;
@@ -77,14 +77,14 @@ public:
     void grid(Index first, Index rowLength);
     /// Ends a shape: all that was added since the last one. It joins the earliest batch of its state that it can
     /// reach without passing anything that it overlaps.
-    void commit(const DrawState& state);
+    void commit(const BatchState& state);
 
     std::span<const Vertex> vertices() const { return vertices_; }
     std::span<const Batch> batches() const { return {batches_.data(), batchCount_}; }
 
 private:
     Rect pendingBounds() const;
-    Batch& batchFor(const DrawState& state, const Rect& bounds);
+    Batch& batchFor(const BatchState& state, const Rect& bounds);
 
     std::vector<Vertex> vertices_;
     std::vector<Index> pending_;

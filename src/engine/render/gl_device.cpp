@@ -152,7 +152,7 @@ void GlDevice::warmUp(const Viewport& viewport) {
         samples.push_back(Texture::make(Picture(SAMPLE_SIZE + 1, SAMPLE_SIZE + 1), kind));
     }
     Frame frame;
-    const auto addSample = [&frame](const DrawState& state) {
+    const auto addSample = [&frame](const BatchState& state) {
         const Frame::Index first = frame.nextIndex();
         for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 0.1F), Vec2(0.1F, 0)}) frame.add({Vec4(corner, 0, 1), Vec4(0)});
         frame.triangle(first, first + 1, first + 2);
@@ -176,7 +176,7 @@ void GlDevice::send(const Frame& frame) {
     fill(GL_ELEMENT_ARRAY_BUFFER, std::span(indices_));
 }
 
-void GlDevice::apply(const DrawState& state, const Viewport& viewport) const {
+void GlDevice::apply(const BatchState& state, const Viewport& viewport) const {
     if (state.texture == nullptr) {
         glUseProgram(flatProgram_);
     } else {

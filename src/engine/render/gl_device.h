@@ -25,7 +25,7 @@ public:
 
 private:
     void send(const Frame& frame);
-    void apply(const DrawState& state, const Viewport& viewport) const;
+    void apply(const BatchState& state, const Viewport& viewport) const;
 
     unsigned flatProgram_;
     unsigned texturedProgram_;

@@ -78,7 +78,7 @@ Vertex Projector::decal(Vec3 point, Vec4 color, Vec2 uv, const DistanceFade& fad
     return {lifted(viewProjection_ * Vec4(point, 1), DECAL_LIFT), color, uv, 0, fade.at(distance(point))};
 }
 
-DrawState Projector::state(const Texture* texture, bool solid) const {
+BatchState Projector::state(const Texture* texture, bool solid) const {
     return {texture, solid ? Depth::Write : hasSolids_ ? Depth::Test : Depth::Off};
 }
 

@@ -47,7 +47,7 @@ public:
     Vec4 lifted(Vec4 clip, float share) const;
     /// A vertex of something that is not solid. `color` is premultiplied.
     Vertex decal(Vec3 point, Vec4 color, Vec2 uv = Vec2(0), const DistanceFade& fade = {}) const;
-    DrawState state(const Texture* texture, bool solid = false) const;
+    BatchState state(const Texture* texture, bool solid = false) const;
 
     /// Strokes wait for `drawStrokes`, because they must blend with all the solids behind them.
     void addStroke(const Stroke& stroke) { strokes_.push_back(stroke); }

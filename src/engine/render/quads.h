@@ -52,7 +52,7 @@ struct GlyphEdge {
 
 /// Adds and commits the text, in `state` but for the texture.
 template <class Place>
-void drawGlyphs(Frame& frame, const TextLayout& layout, Vec2 topLeft, GlyphEdge edge, DrawState state,
+void drawGlyphs(Frame& frame, const TextLayout& layout, Vec2 topLeft, GlyphEdge edge, BatchState state,
                 const Place& place) {
     const float reach = layout.fontSize * Glyph::SPREAD / Glyph::EM;
     const float threshold = std::max(0.5F - edge.grow / (2 * reach), 0.1F);

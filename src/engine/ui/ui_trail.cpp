@@ -1,16 +1,11 @@
 #include "engine/ui/ui_trail.h"
 
 #include "engine/base/time.h"
-#include "engine/render/sprite.h"
 
 namespace vrillo {
 namespace {
 
-// The streak is a chain of soft dots, this part of its width apart.
-constexpr float DOT_SPACING = 0.14F;
-constexpr float DOT_ALPHA = 0.5F;
-/// A dot fades out well inside its square, so that is this much wider than the streak.
-constexpr float DOT_SPREAD = 1.8F;
+/// As a part of the width at the head.
 constexpr float TAIL_WIDTH = 0.3F;
 
 }  // namespace
@@ -26,28 +21,19 @@ void UiTrail::onAttach() {
 void UiTrail::onLateFrame() {
     const double now = Time::unscaledNow();
     std::erase_if(points_, [&](const Point& point) { return now - point.time > lifetime; });
-    points_.push_back({object()->worldPosition(), now});
+    const Vec2 position = object()->worldPosition();
+    if (points_.empty() || points_.back().position != position) points_.push_back({position, now});
 }
 
 void UiTrail::draw(DrawList& list, const DrawState& /*state*/) {
-    const Sprite dot = Sprites::glow();
-    const float spacing = std::max(width * DOT_SPACING, 1.0F);
-    list.transform = {};
-    list.alpha *= color.a * DOT_ALPHA;
-    float nextDot = spacing;
-    for (std::size_t i = points_.size(); i > 1; --i) {
-        const Point& from = points_[i - 1];
-        const Point& to = points_[i - 2];
-        const float length = glm::distance(from.position, to.position);
-        for (; nextDot < length; nextDot += spacing) {
-            const float t = nextDot / length;
-            const float age = static_cast<float>(Time::unscaledNow() - glm::mix(from.time, to.time, t)) / lifetime;
-            const Vec2 centre = glm::mix(from.position, to.position, t);
-            const float half = width * DOT_SPREAD * glm::mix(1.0F, TAIL_WIDTH, age) / 2;
-            list.sprite(dot, {centre - half, centre + half}, mix(color, endColor.value_or(color), age).withAlpha(1 - age));
-        }
-        nextDot -= length;
+    ribbon_.clear();
+    for (const Point& point : points_) {
+        const float age = clamp01(static_cast<float>(Time::unscaledNow() - point.time) / lifetime);
+        const Color tint = mix(color, endColor.value_or(color), age).withAlpha(color.a * (1 - age));
+        ribbon_.push_back({point.position, width * glm::mix(1.0F, TAIL_WIDTH, age), tint});
     }
+    list.transform = {};
+    list.ribbon(ribbon_);
 }
 
 }  // namespace vrillo

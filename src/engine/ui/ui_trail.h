@@ -6,7 +6,7 @@
 
 namespace vrillo {
 
-/// A fading, tapering streak along the path that its object has taken over the screen.
+/// A fading, tapering ribbon along the path that its object has taken over the screen.
 /// On an empty child of the moving object it is drawn behind that object.
 class UiTrail : public Copyable<UiTrail, Graphic> {
 public:
@@ -34,6 +34,8 @@ private:
 
     /// In the world, oldest first.
     std::vector<Point> points_;
+    /// A field only to keep its memory.
+    std::vector<RibbonPoint> ribbon_;
 };
 
 }  // namespace vrillo
