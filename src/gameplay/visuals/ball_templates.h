@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/base/handle.h"
+
+namespace vrillo {
+
+/// Adds "balls/" and the model name of each ball to the resources.
+void registerBallModels();
+/// For a ball one unit across, at the level of the platform's top.
+void buildBallShadow(Object root);
+void buildBallTrail(Object root);
+
+}  // namespace vrillo
