@@ -63,7 +63,11 @@ void fillDialog(Object dialog) {
 }  // namespace
 
 void buildShowcase(Object root) {
+    const Object sky = root->addChild("Sky");
+    sky->add<Canvas>(DrawOrder::SKY);
+    sky->add<Shape>(ShapeStyle{.color = Palette::SKY_TOP, .gradient = Gradient{Palette::SKY_BOTTOM, Towards::Down}});
     addShowcaseCourse(root);
+
     const Object screen = Kit::screen(root, "Screen");
     const Object dialog = Kit::dialog(root, "Dialog", 930);
     fillDialog(dialog);
