@@ -117,12 +117,11 @@ void Mesh::addFace(std::span<const Vec3> corners, Color color) {
     colors.resize(first, WHITE);
     colors.resize(positions.size(), color);
     for (std::uint32_t i = first + 1; i + 1 < positions.size(); ++i) indices.insert(indices.end(), {first, i, i + 1});
-    reshaped();
 }
 
 const Mesh::Outline& Mesh::outline() const {
-    if (outline_) return *outline_;
-    Outline outline;
+    if (outline_ && outline_->vertexCount == positions.size() && outline_->indexCount == indices.size()) return *outline_;
+    Outline outline{.vertexCount = positions.size(), .indexCount = indices.size()};
     for (const Vec3 position : positions) outline.centre += position / static_cast<float>(positions.size());
     for (const Vec3 position : positions)
         outline.radius = std::max(outline.radius, glm::distance(position, outline.centre));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -14,7 +15,7 @@ class Mesh;
 using MeshRef = std::shared_ptr<Mesh>;
 
 /// Triangles face the side from which their corners run clockwise. Colours and coordinates may change at any time;
-/// after changing the positions or indices of a mesh that has been drawn, call `reshaped`.
+/// after changing positions or indices in place on a mesh that has been drawn, call `reshaped`.
 class Mesh {
 public:
     enum class Topology : std::uint8_t { Triangles, Lines };
@@ -38,6 +39,9 @@ public:
         std::vector<Edge> edges;
         Vec3 centre{0};
         float radius = 0;
+        /// Of the mesh that it was made for.
+        std::size_t vertexCount = 0;
+        std::size_t indexCount = 0;
     };
 
     Topology topology = Topology::Triangles;

@@ -35,7 +35,7 @@ void addBillboard(Projector& projector, const Sprite& sprite, const Billboard& b
     const Vec3 right = projector.right() * std::cos(board.angle) + projector.up() * std::sin(board.angle);
     Vec3 x = projector.across(centre, board.streak);
     if (x == Vec3(0)) x = right;
-    const Vec3 y = glm::cross(projector.towardsCamera(centre), x) * board.size + board.streak;
+    const Vec3 y = glm::cross(x, projector.towardsCamera(centre)) * board.size + board.streak;
     addSpriteQuad(projector.frame(), sprite, {Vec2(-0.5F), Vec2(0.5F)}, {Vec2(0), Vec2(1)}, [&](Vec2 point, Vec2 uv) {
         return projector.decal(centre + x * (board.size * point.x) + y * point.y, tint, uv);
     });

@@ -51,7 +51,7 @@ Vec3 Projector::towardsCamera(Vec3 point) const {
 }
 
 Vec3 Projector::across(Vec3 point, Vec3 direction) const {
-    const Vec3 side = glm::cross(direction, towardsCamera(point));
+    const Vec3 side = glm::cross(towardsCamera(point), direction);
     const float length = glm::length(side);
     return length > 0 ? side / length : side;
 }
