@@ -12,6 +12,7 @@ base="engine/base/files engine/base/log engine/base/state"
 keys="core/settings/builtin_settings music/crypto/ciphers"
 declare -A sources=(
     [midi]="music/midi/* music/notes/midi_utils music/notes/song_model"
+    [catalogue]="core/util/text music/catalogue/catalogue_* music/catalogue/cloud_song"
     [song_json]="music/notes/song_json"
     [container]="$keys music/crypto/prx_dex_compiler"
     [content]="$keys music/midi/stream_extensions music/content/binary_content_file music/content/crypto_helper
@@ -27,6 +28,9 @@ seed() {
     case $1 in
         midi | content) csvmidi tests/fuzz/seed.csv "$corpus/seed" ;;
         song_json) cp tests/fuzz/seed.json "$corpus/seed" ;;
+        catalogue) cp assets/config/songconfig.txt "$corpus/seed" &&
+            echo '[null, {"songId": "a", "price": 5, "offsetTime": 0.5}]' > "$corpus/slots" &&
+            echo '{"newSongs": [{"isNewSong": true}], "result": [{"maxDuration": "1"}]}' > "$corpus/lists" ;;
         container) head -c 64 tests/fuzz/seed.csv > "$corpus/seed" ;;
         mp3) sox -V1 -n -r 22050 -b 16 -t wav "$out/seed.wav" synth 0.5 sine 300-3000 &&
             lame --quiet -b 32 --add-id3v2 --tt Seed "$out/seed.wav" "$corpus/seed" ;;
