@@ -4,6 +4,7 @@
 
 #include "app/wiring.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/visuals/sky/gradient_controller.h"
 
 namespace vrillo {
 namespace {
@@ -45,6 +46,7 @@ void App::start(const LaunchOptions& options) {
 void App::startWithoutScene(const LaunchOptions& options) {
     makeAppWideObjects(options);
     loadLocalData();
+    GradientController::createGradientBackground();
 }
 
 bool App::entered() {

@@ -1,7 +1,10 @@
 #include "app/wiring.h"
+#include "gameplay/visuals/sky/sky_scene.h"
 
 namespace vrillo {
 
-void wireGameplay() {}
+void wireGameplay() {
+    registerSky();
+}
 
 }  // namespace vrillo
