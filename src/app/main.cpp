@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -44,6 +45,7 @@ void play(const Options& options) {
     if (script) {
         Driver driver(*host);
         script->play(driver);
+        if (interrupted()) throw std::runtime_error("the script was interrupted");
     } else {
         while (Host::running()) host->frame();
     }

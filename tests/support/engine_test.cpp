@@ -2,19 +2,13 @@
 
 #include <cmath>
 
+#include "engine/base/log.h"
+
 namespace vrillo {
 
-EngineTest::EngineTest()
-    : listener_([this](LogLevel level, std::string_view message) {
-          if (level == LogLevel::Exception) exceptions_.emplace_back(message);
-      }) {
+EngineTest::EngineTest() {
     setPrintedLogLevel(LogLevel::Error);
     restart();
-}
-
-EngineTest::~EngineTest() {
-    engine.reset();
-    for (const std::string& exception : exceptions_) ADD_FAILURE() << "logged exception: " << exception;
 }
 
 void EngineTest::step(int frames) {

@@ -1,0 +1,95 @@
+#include <algorithm>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/base/files.h"
+#include "engine/render/picture.h"
+#include "support/shell.h"
+#include "support/temp_dir.h"
+
+namespace vrillo {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class CommandLineTest : public testing::Test {
+protected:
+    ShellResult shell(const std::string& command) { return runShell(dir.path(), command); }
+
+    /// The output is what it wrote to stderr.
+    ShellResult run(const std::string& options, const std::string& script = "") {
+        EXPECT_TRUE(writeFile(dir / "script", asBytes(script)));
+        return shell(
+            "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD XDG_DATA_HOME=$PWD/data " +
+            builtProgram("vrillo") + " " + options + " 2>&1");
+    }
+
+    ShellResult play(const std::string& script, const std::string& options = "") {
+        return run("--headless --script script " + options, script);
+    }
+
+    TempDir dir;
+};
+
+TEST_F(CommandLineTest, BadOptionsGetOneClearLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--fly", "--fly"},
+        {"--headless --size 540", "--size"},
+        {"--headless --size 0x960", "--size"},
+        {"--headless --size 540x960px", "--size"},
+        {"--headless --fps 0", "--fps"},
+        {"--headless --seed many", "--seed"},
+        {"--headless --scene Nowhere", "Nowhere"},
+        {"--headless --script missing", "missing"},
+        {"--headless --trace no/folder", "no/folder"},
+        {"--headless --record-audio no/folder", "no/folder"},
+        {"--record-audio out.wav", "--headless"},
+        {"", "no display"},
+    };
+    for (const auto& [options, mention] : cases) {
+        const ShellResult result = run(options);
+        EXPECT_EQ(result.exitCode, 1) << options;
+        EXPECT_THAT(result.output, testing::AllOf(StartsWith("vrillo: "), HasSubstr(mention)));
+        EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
+    }
+    EXPECT_EQ(run("--help").exitCode, 0);
+}
+
+TEST_F(CommandLineTest, ALineThatCannotBeDoneIsNamedByItsNumber) {
+    for (const std::string line :
+         {"jump", "wait", "wait soon", "wait -1", "wait inf", "tap 0.5", "tap 270 800", "drag 0 0 1", "back twice",
+          "click", "click Nothing", "wait-scene Nowhere", "screenshot /proc/picture.png"}) {
+        const ShellResult result = play("# A comment\r\n\nwait 0.1\n" + line + "\nwait 0.1\n");
+        EXPECT_EQ(result.exitCode, 1) << line;
+        EXPECT_THAT(result.output, HasSubstr("vrillo: script line 4: ")) << line;
+    }
+}
+
+TEST_F(CommandLineTest, AScriptLeavesItsPictureItsSoundAndASavedProfile) {
+    const ShellResult result = play("wait 0.5\nat 2\nscreenshot my shot.png\nquit\nclick Nothing\n",
+                                    "--size 360x720 --fps 50 --record-audio out.wav");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+
+    const auto picture = Picture::load(dir / "my shot.png");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(glm::ivec2(picture->width, picture->height), glm::ivec2(360, 720));
+    EXPECT_EQ(shell("for fact in r c b s; do soxi -$fact out.wav; done").output, "44100\n2\n16\n88200\n");
+    EXPECT_TRUE(fileExists(dir / "data/vrillo/prefs.db"));
+}
+
+TEST_F(CommandLineTest, TheSameSeedProfileAndScriptGiveTheSameTrace) {
+    const auto traceOf = [this](const std::string& name) {
+        const std::string options = "--seed 7 --autoplay --data-dir " + name + " --trace " + name + ".jsonl";
+        EXPECT_EQ(play("at 25\ntap 0.3 0.8\nat 40\n", options).exitCode, 0);
+        return readTextFile(dir / (name + ".jsonl")).value_or("missing " + name);
+    };
+    const std::string first = traceOf("first");
+    EXPECT_EQ(first, traceOf("second"));
+    EXPECT_THAT(first, testing::Not(HasSubstr(R"("event":"exception")")));
+}
+
+}  // namespace
+}  // namespace vrillo

@@ -1,0 +1,143 @@
+#include <chrono>
+#include <csignal>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/mixer.h"
+#include "engine/base/screen.h"
+#include "engine/base/time.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/shape.h"
+#include "host/window/window_host.h"
+#include "support/logged_exceptions.h"
+#include "support/scoped_environment.h"
+#include "support/shell.h"
+#include "support/temp_dir.h"
+
+namespace vrillo {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// An X server of the test's own.
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(const TempDir& dir) {
+        std::istringstream answer(runShell(dir.path(), R"(mkfifo number
+            Xvfb -displayfd 3 -noreset -screen 0 1000x800x24 3>number >/dev/null 2>&1 &
+            echo $! $(head -1 number))")
+                                      .output);
+        answer >> server_ >> number_;
+    }
+    ~VirtualDisplay() {
+        if (server_ > 0) kill(server_, SIGTERM);
+    }
+
+    std::string name() const { return ":" + number_; }
+
+private:
+    pid_t server_ = 0;
+    std::string number_;
+};
+
+struct Counter : Component {
+    void onFrame() override {
+        for (const Touch& touch : Input::touches()) touches += touch.phase == TouchPhase::Began ? 1 : 0;
+        backs += Input::backPressed() ? 1 : 0;
+    }
+    void onPause(bool now) override { paused = now; }
+
+    int touches = 0;
+    int backs = 0;
+    int clicks = 0;
+    bool paused = false;
+};
+
+class WindowTest : public testing::Test, LoggedExceptions {
+protected:
+    /// With a button on the whole of the lower left quarter, and a little beyond the middle.
+    void open(const std::string& audioDriver) {
+        const ScopedEnvironment audio("SDL_AUDIODRIVER", audioDriver);
+        host.emplace(HostOptions{.dataDir = dir.path(), .size = Vec2(270, 480)});
+        const Object root = Scenes::mainRoot()->addChild("Page");
+        root->add<Canvas>();
+        counter = root->add<Counter>();
+        const Object button = root->addChild("Button", {.anchorMin = {0, 0}, .anchorMax = {0.6F, 0.5F}});
+        button->add<Shape>(WHITE);
+        button->add<Button>(counter, [this] { ++counter->clicks; });
+        host->frame();
+        window_ = runShell(dir.path(), "xdotool search --sync --name '^Vrillo$' | tr -d '\\n'").output;
+    }
+
+    /// `{0}` stands for the window.
+    void xdotool(const std::string& command) {
+        ASSERT_EQ(runShell(dir.path(), "xdotool " + fmt::format(fmt::runtime(command), window_)).exitCode, 0);
+    }
+
+    [[nodiscard]] bool eventually(const std::function<bool()>& condition) {
+        for (const auto deadline = Clock::now() + 30s; !condition() && Clock::now() < deadline;) host->frame();
+        return condition();
+    }
+
+    TempDir dir;
+
+private:
+    VirtualDisplay display_{dir};
+    ScopedEnvironment displayName_{"DISPLAY", display_.name()};
+    ScopedEnvironment videoDriver_{"SDL_VIDEODRIVER", "x11"};
+    std::string window_;
+
+protected:
+    std::optional<WindowHost> host;
+    Handle<Counter> counter;
+};
+
+TEST_F(WindowTest, MouseAndKeysReachASilentGameAlsoWhenItIsLetterBoxed) {
+    open("no such driver");
+    xdotool("mousemove --window {0} 200 400 click 1 mousemove --window {0} 60 400 click 1");
+    ASSERT_TRUE(eventually([this] { return counter->touches == 2 && counter->clicks == 1; }));
+
+    xdotool("windowfocus --sync {0} key space key Left key Right key Escape");
+    ASSERT_TRUE(
+        eventually([this] { return counter->touches == 5 && counter->backs == 1 && Input::touches().empty(); }));
+    EXPECT_EQ(counter->clicks, 1) << "a jump key pressed the button under its touch";
+
+    xdotool("windowmove {0} 0 0 windowsize --sync {0} 960 640");
+    ASSERT_TRUE(eventually([] { return Screen::size() == Vec2(360, 640); }));
+    xdotool("mousemove --window {0} 60 600 click 1 mousemove --window {0} 320 600 click 1");
+    ASSERT_TRUE(eventually([this] { return counter->clicks == 2; }));
+    EXPECT_EQ(counter->touches, 6) << "the black bar took a touch";
+}
+
+TEST_F(WindowTest, TheClockFollowsTheAudioDeviceAndBothStopWhileMinimised) {
+    // This device takes its sound about ten times too fast.
+    const ScopedEnvironment sink("SDL_DISKAUDIOFILE", "/dev/null");
+    const ScopedEnvironment pace("SDL_DISKAUDIODELAY", "1");
+    const auto start = Clock::now();
+    open("disk");
+    EXPECT_GT(Audio::outputLatency().value_or(0), 0);
+    ASSERT_TRUE(eventually([start] { return Time::now() * 1s > Clock::now() - start + 2s; }));
+
+    xdotool("windowunmap --sync {0}");
+    ASSERT_TRUE(eventually([this] { return counter->paused; }));
+    const double time = Time::now();
+    const auto mixed = Audio::mixer().position();
+    for (int i = 0; i < 3; ++i) host->frame();
+    EXPECT_EQ(Time::now(), time);
+    EXPECT_EQ(Audio::mixer().position(), mixed);
+
+    xdotool("windowmap --sync {0}");
+    EXPECT_TRUE(eventually([&] { return !counter->paused && Audio::mixer().position() > mixed; }));
+}
+
+}  // namespace
+}  // namespace vrillo
