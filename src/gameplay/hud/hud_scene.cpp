@@ -41,7 +41,7 @@ Handle<Shape> addPill(Object parent, std::string name, Color color, const Placem
     return pill;
 }
 
-/// A ring that spreads from the spot to tap, again and again.
+/// A ring that spreads as from a fingertip, again and again.
 class TapRipple : public Component {
 public:
     void onStart() override {
@@ -56,15 +56,14 @@ void addMenu(Object root, CanvasManager& hud) {
     hud.menu = menu->add<CanvasGroup>(0.0F);
     hud.songTitle = Kit::label(menu, "SongTitle", "", lifted(Type::TITLE), row(POPUP_Y, 90));
 
-    const Object prompt = menu->addChild("Prompt", Place::around(Align::Bottom, {0, 330}, {760, 260}));
-    const Placement spot = Place::around(Align::Top, {0, -40}, Vec2(72));
-    addPill(prompt, "Spot", WHITE, spot);
-    const Object ripple = prompt->addChild("Ripple", spot);
-    ripple->add<Ring>(WHITE, 4.0F);
+    const Placement platePlace = Place::around(Align::Bottom, {0, 300}, {660, 136});
+    const Object plate = addPill(menu, "Prompt", Palette::NIGHT.withAlpha(0.9F), platePlace)->object();
+    const Placement spot = Place::around(Align::Left, {76, 0}, Vec2(44));
+    addPill(plate, "Spot", Palette::CYAN, spot);
+    const Object ripple = plate->addChild("Ripple", spot);
+    ripple->add<Ring>(Palette::CYAN, 3.0F);
     ripple->add<TapRipple>();
-
-    const Object plate = addPill(prompt, "Plate", Palette::NIGHT.withAlpha(0.8F), Place::bottom(120, 0, 40))->object();
-    Kit::label(plate, "TextStart", "tap_to_start"_phrase, Type::TITLE.sized(54), Place::fill(Padding::sides(40)));
+    Kit::label(plate, "TextStart", "tap_to_start"_phrase, Type::TITLE.sized(56), Place::line(100, 0, 130, 56));
 }
 
 Handle<SongProgressBar> addProgressBar(Object root) {
@@ -96,7 +95,8 @@ Object addComboMeter(Object root, ComboDirector& combo) {
     for (int i = 0; i < count; ++i) {
         const Vec2 height(1, static_cast<float>(i + 1) / static_cast<float>(count));
         const std::string text = fmt::format("x{}", i + 2);
-        combo.labels.at(i) = Kit::label(meter, "Label " + text, text, face, {height, height, {0, 0.5F}, {20, -4}, {60, 44}});
+        combo.labels.at(i) =
+            Kit::label(meter, "Label " + text, text, face, {height, height, {0, 0.5F}, {20, -4}, {60, 44}});
     }
     return meter;
 }
