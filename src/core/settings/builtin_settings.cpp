@@ -22,6 +22,9 @@ BuiltinSettings readSettings() {
         settings.songKey = readKeyMaterial(json.at("songKey"));
         settings.contentKey = readKeyMaterial(json.at("contentKey"));
         settings.appId = json.at("appId").get<std::string>();
+        settings.passwordPrefix = json.at("passwordPrefix");
+        settings.regionServiceUrl = json.at("regionServiceUrl");
+        settings.schemaVocabulary = json.at("schemaVocabulary");
         return settings;
     } catch (const nlohmann::json::exception&) {
         // The parser's own message quotes the text, which holds the pass phrases.

@@ -21,6 +21,12 @@ struct BuiltinSettings {
     /// For the note files of imported songs.
     KeyMaterial songKey;
     KeyMaterial contentKey;
+    /// The backend's accounts have passwords made with it. Never logged.
+    std::string passwordPrefix;
+    /// A geo-IP service that answers the path "/jsonp"; empty for none.
+    std::string regionServiceUrl;
+    /// The address of the vocabulary by whose marker a reachable web page is known.
+    std::string schemaVocabulary;
     std::string appId;
 };
 

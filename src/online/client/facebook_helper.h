@@ -41,6 +41,8 @@ public:
 
 namespace FacebookHelper {
 
+inline constexpr const char* KEY_FACEBOOK_ID = "user_facebook_id";
+
 void setSocialLogin(std::shared_ptr<SocialLogin> socialLogin);
 
 void login(const SocialLogin::OnLogin& callback);

@@ -35,7 +35,7 @@ void signup(UserParams userParams, Callback callback);
 void updateUserInfo(UserParams userParams);
 void checkToUpdateCountryCode();
 void checkToUpdateFacebookId();
-void updateUserFacebookId(std::string facebookId, Action callback);
+void updateUserFacebookId(const std::string& facebookId, const Action& callback);
 bool hasLocalData();
 
 // The player's progress. The calls for a single change do nothing while signed out.
@@ -67,29 +67,30 @@ void getLanguageRevision(std::function<void(const Parse::LanguageResponse&)> onS
 
 using RecordsCallback = std::function<void(std::optional<Parse::RecordList>)>;
 
-void getWorldLeaderboard(std::string songId, RecordsCallback callback);
-void getCountryLeaderboard(std::string songId, RecordsCallback callback);
+void getWorldLeaderboard(const std::string& songId, const RecordsCallback& callback);
+void getCountryLeaderboard(const std::string& songId, const RecordsCallback& callback);
 /// Direct.
-void getFriendLeaderboard(std::string songId, std::vector<std::string> facebookIds, RecordsCallback callback);
+void getFriendLeaderboard(const std::string& songId, std::vector<std::string> facebookIds, const RecordsCallback& callback);
 /// Fills the song's friend cache when it is empty.
-void checkToFetchFriendLeaderboard(std::string songId);
+void checkToFetchFriendLeaderboard(const std::string& songId);
 
 // Challenge seasons. A reply is cached before the callback has it.
 
 using SeasonCallback = std::function<void(std::optional<Parse::ChallengeData>)>;
+using SeasonRecordsCallback = std::function<void(std::optional<Parse::ChallengeRecordList>)>;
 
 /// Direct. Gives milliseconds, -1 when there is no season, or 0 on failure.
-void getChallengeRemainingTime(std::function<void(std::int64_t)> callback);
-void getChallengeData(SeasonCallback callback);
+void getChallengeRemainingTime(const std::function<void(std::int64_t)>& callback);
+void getChallengeData(const SeasonCallback& callback);
 /// The finished season while its reward is unclaimed, else the live one.
-void getChallengeDataOldBeforeNew(SeasonCallback callback);
+void getChallengeDataOldBeforeNew(const SeasonCallback& callback);
 void getChallengeRecords(std::int64_t challengeId,
-                         std::function<void(std::optional<Parse::ChallengeRecordList>)> callback);
+                         const SeasonRecordsCallback& callback);
 /// `completion` is the season's new code, or -1 when it has not changed.
 void updateChallengeRecord(std::int64_t challengeId, Parse::MyRecord newRecord, int completion);
 /// The same, and fetches the season's leaderboard.
 void updateChallengeRecord_v2(std::int64_t challengeId, Parse::MyRecord newRecord, int completion);
 /// Direct. Claims a finished season's reward, and gives the live season.
-void setClaimedToRecord(std::int64_t challengeId, SeasonCallback callback);
+void setClaimedToRecord(std::int64_t challengeId, const SeasonCallback& callback);
 
 }  // namespace vrillo::ParseClient
