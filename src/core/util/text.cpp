@@ -17,4 +17,12 @@ std::string asciiUpper(std::string_view text) {
     return upper;
 }
 
+std::string asciiLower(std::string_view text) {
+    std::string lower(text);
+    for (char& letter : lower) {
+        if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+    }
+    return lower;
+}
+
 }  // namespace vrillo

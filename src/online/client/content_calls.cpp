@@ -26,7 +26,7 @@ void mergeSongList(const std::string& reply) {
     if (newSongs.empty()) return;
 
     std::vector<SongRef>& songs = SongData::songList();
-    std::erase_if(songs, [](const SongRef& song) { return !SongData::isLocalSong(*song) && !song->fromDevice && !song->fromBuiltin; });
+    std::erase_if(songs, [](const SongRef& song) { return !song->isLocalSong() && !song->fromDevice && !song->fromBuiltin; });
     SongData::loadNewSongsCached();
     songs.insert(songs.end(), newSongs.begin(), newSongs.end());
     SongData::sortSongList();

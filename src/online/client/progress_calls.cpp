@@ -44,8 +44,7 @@ void replaceLocalRecords(const std::string& reply) {
     for (const Parse::Record& record : *records) {
         logInfo("updateUserRecordsFromServerToLocal: {} - {}", record.songId, record.score);
         Score::deleteCacheOfFriendRank(record.songId);
-        Score::deleteRecord(record.songId);
-        Score::checkToSaveScore(record.songId, record.score);
+        Prefs::setInt(Score::PREFS_BEST_SCORE + record.songId, record.score);
         Score::saveBestStars(record.songId, record.stars);
     }
     Prefs::save();
@@ -117,7 +116,7 @@ void updateUnlockedSongsFromLocalToServer() {
     enqueueLogged("updateUnlockedSongsFromLocalToServer", []() -> std::optional<Response> {
         UnlockedSongRequest request{{}, User::main().id};
         for (const SongRef& song : SongData::songList()) {
-            if (song->type == "ads" && SongHelper::isUnlockedByWatchingAds(song->songId)) request.songIds.push_back(song->songId);
+            if (song->type == SongData::TYPE_ADS && SongHelper::isUnlockedByWatchingAds(song->songId)) request.songIds.push_back(song->songId);
         }
         if (request.songIds.empty()) return std::nullopt;
         logInfo("songIds = {}", Utils::stringify(request.songIds));
