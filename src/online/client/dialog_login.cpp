@@ -23,7 +23,7 @@ void addEmblem(Object panel) {
 
 void buildDialogLogin(Object root) {
     const auto dialog = Kit::dialog(root, "DialogLogin", PANEL_HEIGHT)->add<Dialog>();
-    dialog->openingSound = "dialog_open";
+    dialog->openingSound = Sound::DialogOpen;
     const Object panel = dialog->panel();
     addEmblem(panel);
     Kit::dialogTitle(panel, "sign_in"_phrase);
