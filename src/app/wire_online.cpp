@@ -1,7 +1,33 @@
 #include "app/wiring.h"
+#include "core/app/upward.h"
+#include "engine/scene/scenes.h"
+#include "online/challenge/challenge_helper.h"
+#include "online/client/dialog_login.h"
+#include "online/client/parse_client.h"
+#include "online/leaderboard/leaderboard.h"
 
 namespace vrillo {
+namespace {
 
-void wireOnline() {}
+void connectUpwardCalls() {
+    Upward::Online& online = Upward::online();
+    online.updateUserDiamond = ParseClient::updateUserDiamond;
+    online.addPurchasedBall = ParseClient::addPurchasedBall;
+    online.addUnlockedSong = ParseClient::addUnlockedSong;
+    online.checkToFetchFriendLeaderboard = ParseClient::checkToFetchFriendLeaderboard;
+
+    Upward::challenge().submitRun = ChallengeHelper::recordRun;
+    Upward::challenge().saveSongCompletion = [](const std::string& songId, int percent) {
+        if (const auto& season = ChallengeHelper::challengeData()) ChallengeHelper::saveSongCompletion(season->challengeId, songId, percent);
+    };
+}
+
+}  // namespace
+
+void wireOnline() {
+    Scenes::add(SCENE_LEADERBOARD, buildLeaderboardScene);
+    Scenes::add(SCENE_DIALOG_LOGIN, buildDialogLogin);
+    connectUpwardCalls();
+}
 
 }  // namespace vrillo
