@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 #include "core/app/upward.h"
+#include "core/settings/scene_helper.h"
 #include "engine/scene/scenes.h"
 #include "online/challenge/challenge_helper.h"
 #include "online/client/dialog_login.h"
@@ -18,15 +19,16 @@ void connectUpwardCalls() {
 
     Upward::challenge().submitRun = ChallengeHelper::recordRun;
     Upward::challenge().saveSongCompletion = [](const std::string& songId, int percent) {
-        if (const auto& season = ChallengeHelper::challengeData()) ChallengeHelper::saveSongCompletion(season->challengeId, songId, percent);
+        if (const auto& season = ChallengeHelper::challengeData())
+            ChallengeHelper::saveSongCompletion(season->challengeId, songId, percent);
     };
 }
 
 }  // namespace
 
 void wireOnline() {
-    Scenes::add(SCENE_LEADERBOARD, buildLeaderboardScene);
-    Scenes::add(SCENE_DIALOG_LOGIN, buildDialogLogin);
+    Scenes::add(SceneHelper::SN_LEADERBOARD, buildLeaderboardScene);
+    Scenes::add(SceneHelper::SN_DIALOG_LOGIN, buildDialogLogin);
     connectUpwardCalls();
 }
 

@@ -4,8 +4,6 @@
 
 namespace vrillo {
 
-inline constexpr const char* SCENE_DIALOG_LOGIN = "Scene/DialogLogin";
-
 /// The game comes without a sign-in service: the dialog says so, and closes.
 void buildDialogLogin(Object root);
 

@@ -4,13 +4,13 @@
 
 #include "core/localisation/uppercase_helper.h"
 #include "core/profile/user.h"
+#include "core/settings/scene_helper.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit/kit.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
 #include "music/catalogue/score.h"
 #include "online/client/auth_listener.h"
-#include "online/client/dialog_login.h"
 #include "online/client/facebook_helper.h"
 #include "online/leaderboard/leaderboard_cache.h"
 #include "online/leaderboard/ranking_pieces.h"
@@ -53,7 +53,8 @@ void LeaderboardScene::onDisable() {
 void LeaderboardScene::onStart() {
     if (!file_) setSongData(SongData::songList().empty() ? SongData() : *SongData::songList().front());
     if (const std::string country = RegionHelper::getCountryName(); !country.empty()) {
-        Kit::setCaption(tabButton(MenuTab::Country).textLabel, UppercaseHelper::convert(country, UppercaseHelper::Method::All));
+        Kit::setCaption(tabButton(MenuTab::Country).textLabel,
+                        UppercaseHelper::convert(country, UppercaseHelper::Method::All));
     }
     fadeGroup->alpha = 0;
     startAppearanceEffect();
@@ -89,7 +90,8 @@ void LeaderboardScene::selectTab(MenuTab id) {
     if (!shown.records) shown.records = ownRecordOnly();
     updateUI(*shown.records, shown.isCacheValid);
     rows->setPosition(0);
-    if (id == MenuTab::Country) logInfo("onselect tab country: iscache valid = {}", shown.isCacheValid ? "True" : "False");
+    if (id == MenuTab::Country)
+        logInfo("onselect tab country: iscache valid = {}", shown.isCacheValid ? "True" : "False");
     if (!shown.isCacheValid) request(id);
 }
 
@@ -161,7 +163,8 @@ void LeaderboardScene::updateRows(const Parse::RecordList& records) {
         row->object()->destroy();
     }
     for (std::size_t place = top.size(); place < records.size(); ++place) {
-        LeaderboardItem::build(rows->content(), static_cast<int>(place) + 1)->setData(records[place].user, records[place].score);
+        LeaderboardItem::build(rows->content(), static_cast<int>(place) + 1)
+            ->setData(records[place].user, records[place].score);
     }
     itemInvite->setSiblingIndex(-1);
 }
@@ -176,13 +179,15 @@ void LeaderboardScene::onClickButtonInvite() {
 void LeaderboardScene::onClickButtonConnect() {
     SoundManager::playSoundOnClick();
     if (!User::isSignedIn()) {
-        Scenes::loadAdditive(SCENE_DIALOG_LOGIN);
+        Scenes::loadAdditive(SceneHelper::SN_DIALOG_LOGIN);
         return;
     }
     FacebookHelper::login([thenFetch = Action(guarded(this, [this] { fetchFriends(); }))](bool /*success*/) {
         const User& user = User::main();
         if (user.isGoogleUser()) {
-            FacebookHelper::fetchFBProfile([thenFetch](const FacebookUser& profile) { ParseClient::updateUserFacebookId(profile.id, thenFetch); }, [] {});
+            FacebookHelper::fetchFBProfile(
+                [thenFetch](const FacebookUser& profile) { ParseClient::updateUserFacebookId(profile.id, thenFetch); },
+                [] {});
         } else if (user.isFacebookUser()) {
             ParseClient::updateUserFacebookId(user.providerUid, thenFetch);
         }

@@ -17,8 +17,6 @@ class ScrollView;
 class Text;
 class TopPlayerItem;
 
-inline constexpr const char* SCENE_LEADERBOARD = "Scene/Leaderboard";
-
 void buildLeaderboardScene(Object root);
 
 struct LeaderboardButton {
