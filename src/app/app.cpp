@@ -38,7 +38,6 @@ void App::wire(Host& host) {
 }
 
 void App::start(const LaunchOptions& options) {
-    if (!Scenes::exists(START_SCENE)) return startWithoutScene(options);
     Scenes::load(START_SCENE);
     makeAppWideObjects(options);
 }

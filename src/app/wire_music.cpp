@@ -1,7 +1,11 @@
 #include "app/wiring.h"
+#include "core/app/upward.h"
+#include "music/catalogue/score.h"
 
 namespace vrillo {
 
-void wireMusic() {}
+void wireMusic() {
+    Upward::progress().totalBestStars = Score::totalBestStars;
+}
 
 }  // namespace vrillo

@@ -1,12 +1,17 @@
 #include "app/wiring.h"
-#include "gameplay/visuals/theme_helper.h"
+#include "core/settings/scene_helper.h"
+#include "engine/scene/scenes.h"
+#include "screens/startup/loading_scene.h"
+#include "screens/startup/local_data.h"
 
 namespace vrillo {
 
-void wireScreens() {}
+void wireScreens() {
+    Scenes::add(SceneHelper::SN_LOADING, buildLoadingScene);
+}
 
 void loadLocalData() {
-    ThemeHelper::initTheme();
+    LocalData::loadAtOnce();
 }
 
 }  // namespace vrillo

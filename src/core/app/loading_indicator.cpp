@@ -1,11 +1,13 @@
 #include "core/app/loading_indicator.h"
 
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/shape.h"
-#include "engine/ui/text.h"
+#include "core/ui/kit/kit.h"
 
 namespace vrillo {
+namespace {
+
+constexpr float TURN_SECONDS = 0.9F;
+
+}  // namespace
 
 void LoadingIndicator::show(bool isActive, const std::optional<std::string>& message, bool blockTouch) {
     const Object label = object()->find("Label");
@@ -15,17 +17,25 @@ void LoadingIndicator::show(bool isActive, const std::optional<std::string>& mes
     object()->setActive(isActive);
 }
 
-void LoadingIndicator::onEnable() {}
-void LoadingIndicator::onDisable() {}
+void LoadingIndicator::onEnable() {
+    tween().rotateBy(spinner, {0, 0, -360}, TURN_SECONDS).ease(Ease::Linear).loops(Tween::FOREVER).unscaled();
+}
+
+void LoadingIndicator::onDisable() {
+    tween().killAll();
+}
 
 void addLoadingIndicator(Object parent) {
     const Object indicator = parent->addChild("Loading Indicator");
     indicator->setActive(false);
-    indicator->add<Canvas>(200);
-    indicator->add<LoadingIndicator>();
-    indicator->addChild("TouchBlocker", {.anchorMin = Vec2(0), .anchorMax = Vec2(1)})
-        ->add<Image>(BLACK.withAlpha(0.5F));
-    indicator->addChild("Label", {.sizeDelta = {900, 120}})->add<Text>();
+    indicator->add<Canvas>(DrawOrder::INDICATOR);
+    indicator->addChild("TouchBlocker", Place::fill())->add<Image>(Palette::BACKDROP);
+    Kit::shape(indicator, "Plate", Surface::PANEL, Place::centre(Vec2(240)))->blocksPointer = false;
+
+    const auto ring = indicator->addChild("Spinner", Place::centre(Vec2(136)))->add<Ring>(Palette::CYAN, 16.0F, 0.3F);
+    ring->track = Palette::SLATE;
+    indicator->add<LoadingIndicator>()->spinner = ring->object();
+    Kit::label(indicator, "Label", {}, Type::ROW.wrapped().aligned(Align::Top), Place::centre({900, 120}, {0, -220}));
 }
 
 }  // namespace vrillo

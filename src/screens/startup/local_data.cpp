@@ -1,0 +1,59 @@
+#include "screens/startup/local_data.h"
+
+#include "core/app/game_system.h"
+#include "core/localisation/language_helper.h"
+#include "core/profile/user.h"
+#include "core/settings/constant.h"
+#include "core/settings/remote_config.h"
+#include "core/sound/sound_manager.h"
+#include "core/util/device.h"
+#include "engine/base/files.h"
+#include "engine/storage/prefs.h"
+#include "gameplay/ball/ball_helper.h"
+#include "gameplay/visuals/theme_helper.h"
+#include "music/catalogue/song_data.h"
+
+namespace vrillo::LocalData {
+namespace {
+
+constexpr int DEFAULT_GRAPHIC_LEVEL = 2;
+
+void onRemoteConfigFetched() {
+    SoundManager::instance()->checkToSwitchSoundImpl();
+    SongData::checkToReorderSongs();
+}
+
+}  // namespace
+
+void initSettings() {
+    Constant::initPlatformBaseConstants();
+    RemoteConfig::getInstance().init(onRemoteConfigFetched);
+}
+
+void useConfigFile(const std::string& text) {
+    RemoteConfig::getInstance().configPath = ConfigPath::fromJson(text);
+}
+
+void loadPlayer() {
+    User::initializeMainUser();
+    Device::initialize();
+    LanguageHelper::loadLanguageFileFromLocal();
+    BallHelper::initialize();
+    GameSystem::graphicLevel() = Prefs::getInt("graphic_level", DEFAULT_GRAPHIC_LEVEL);
+    ThemeHelper::initTheme();
+}
+
+void useCatalogue(const std::string& text) {
+    SongData::buildSongList(text);
+    User::main().countStars();
+}
+
+void loadAtOnce() {
+    initSettings();
+    useConfigFile(readTextFile(builtinDir() / CONFIG_FILE).value_or(""));
+    SongData::LoadSongLocal();
+    loadPlayer();
+    useCatalogue(readTextFile(builtinDir() / CATALOGUE_FILE).value_or(""));
+}
+
+}  // namespace vrillo::LocalData
