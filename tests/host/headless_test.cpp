@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "core/app/game_system.h"
 #include "core/events/event_manager.h"
 #include "core/sound/sound_manager.h"
+#include "engine/base/job.h"
 #include "engine/base/random.h"
 #include "engine/base/screen.h"
 #include "engine/input/input.h"
@@ -123,6 +125,34 @@ TEST_F(HeadlessTest, SoundAndCalendarKeepTheGamesTimeAtAnyFrameRate) {
         EXPECT_NEAR(static_cast<double>(heard - audio.begin()) / (2 * 44100), 3, 0.002) << fps;
         EXPECT_EQ(Calendar::now() - start, std::chrono::seconds(4));
     }
+}
+
+/// Traces a random number whenever a piece of background work, which takes that long, has ended.
+Routine traceWork(std::chrono::milliseconds duration) {
+    const auto work = [duration](const std::stop_token&) {
+        std::this_thread::sleep_for(duration);
+        return 0;
+    };
+    for (int i = 0; i < 3; ++i) {
+        const Job<int> job(work);
+        co_await job;
+        Trace::gameEvent(fmt::to_string(Random::value()));
+        co_await seconds(Random::value());
+    }
+}
+
+TEST_F(HeadlessTest, TheTraceFollowsFromTheSeedHoweverLongBackgroundWorkTakes) {
+    const auto traceOf = [this](int seed, int milliseconds) {
+        quit();
+        setSeed(seed);
+        Routines::start(Owner::game(), traceWork(std::chrono::milliseconds(milliseconds)));
+        wait(4);
+        return trace;
+    };
+    const auto first = traceOf(1, 0);
+    EXPECT_EQ(first.size(), 3U);
+    EXPECT_EQ(first, traceOf(1, 20));
+    EXPECT_NE(first, traceOf(2, 0));
 }
 
 TEST_F(HeadlessTest, ARestartKeepsTheProfileAndNothingElse) {
