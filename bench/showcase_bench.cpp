@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/ui/scroll_view.h"
 #include "support/allocations.h"
 #include "support/showcase.h"
 #include "support/test_game.h"
@@ -27,6 +28,24 @@ void showcaseFrameWithoutRasterising(benchmark::State& bench) {
     bench.counters["drawCalls"] = stats.drawCalls;
 }
 BENCHMARK(showcaseFrameWithoutRasterising)->Unit(benchmark::kMillisecond);
+
+/// Aim: little more than the frame above, since rows out of sight are skipped whole.
+void scrollingTwoHundredRows(benchmark::State& bench) {
+    constexpr int ROWS = 200;
+    constexpr float UNITS_A_FRAME = 50;
+    TestGame game;
+    game.bootWithoutScene();
+    Scenes::add("Showcase", [](Object root) { buildShowcaseOfRows(root, ROWS); });
+    const auto list = game.open("Showcase")->getInChildren<ScrollView>();
+
+    for ([[maybe_unused]] auto round : bench) {
+        list->setPosition(list->position() < list->maxPosition() - UNITS_A_FRAME ? list->position() + UNITS_A_FRAME
+                                                                                 : 0);
+        game.step();
+        game.host().renderer().prepare();
+    }
+}
+BENCHMARK(scrollingTwoHundredRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vrillo

@@ -63,6 +63,10 @@ void fillDialog(Object dialog) {
 }  // namespace
 
 void buildShowcase(Object root) {
+    buildShowcaseOfRows(root, SHOWCASE_ROWS);
+}
+
+void buildShowcaseOfRows(Object root, int rows) {
     const Object sky = root->addChild("Sky");
     sky->add<Canvas>(DrawOrder::SKY);
     sky->add<Shape>(ShapeStyle{.color = Palette::SKY_TOP, .gradient = Gradient{Palette::SKY_BOTTOM, Towards::Down}});
@@ -76,7 +80,7 @@ void buildShowcase(Object root) {
     Kit::header(screen, "Showcase");
     Kit::addPlus(Kit::counter(screen, "Diamonds", "diamond", Align::TopRight));
     const auto list = Kit::list(screen, "Songs", Place::bottom(600));
-    for (int i = 0; i < SHOWCASE_ROWS; ++i) addRow(list->content(), i, dialog);
+    for (int i = 0; i < rows; ++i) addRow(list->content(), i, dialog);
 }
 
 }  // namespace vrillo

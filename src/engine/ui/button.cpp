@@ -1,5 +1,7 @@
 #include "engine/ui/button.h"
 
+#include <typeinfo>
+
 #include "engine/base/time.h"
 #include "engine/ui/draw_state.h"
 
@@ -69,6 +71,8 @@ void Button::click() {
 }
 
 std::unique_ptr<Component> Button::copy() const {
+    // A toggle or a drop-down would come out as a plain button.
+    if (typeid(*this) != typeid(Button)) return nullptr;
     auto copy = std::make_unique<Button>(*this);
     copy->onClick = {};
     copy->Control::onDisable();

@@ -70,24 +70,6 @@ int reach(Object object, Object hit) {
     return 2;
 }
 
-bool endsPath(const SceneObject& object, std::string_view path) {
-    if (!path.ends_with(object.name())) return false;
-    path.remove_suffix(object.name().size());
-    if (path.empty()) return true;
-    return path.ends_with('/') && object.parent() && endsPath(*object.parent(), path.substr(0, path.size() - 1));
-}
-
-std::optional<TapTarget> findTapTargetWithin(Object object, std::string_view name) {
-    if (!object->activeSelf()) return std::nullopt;
-    if (endsPath(*object, name)) {
-        if (const auto point = tapPointOf(object)) return TapTarget{object, *point};
-    }
-    for (const Object& child : object->children()) {
-        if (const auto found = findTapTargetWithin(child, name)) return found;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 Object hitTest(Vec2 point) {
@@ -119,14 +101,6 @@ std::optional<Vec2> tapPointOf(Object object) {
         }
     }
     return best;
-}
-
-std::optional<TapTarget> findTapTarget(std::string_view name) {
-    const auto views = View::inOrder();
-    for (const Handle<View>& view : std::vector(views.rbegin(), views.rend())) {
-        if (const auto found = findTapTargetWithin(view->object(), name)) return found;
-    }
-    return std::nullopt;
 }
 
 }  // namespace vrillo

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 #include "engine/base/handle.h"
 #include "engine/base/math.h"
@@ -19,14 +18,5 @@ inline bool isOverUi(Vec2 point) {
 /// A point at which a tap reaches the object; none when it is hidden, off the screen, clipped away or covered.
 /// An object that lets the pointer through, such as a label, is reached where the tap lands on one of its parents.
 std::optional<Vec2> tapPointOf(Object object);
-
-struct TapTarget {
-    Object object;
-    Vec2 point{0};
-};
-
-/// The top-most object of that name, or at the end of such a path as "Row/Play", that a tap can reach.
-/// Among those of one canvas, the first in the order of the tree.
-std::optional<TapTarget> findTapTarget(std::string_view name);
 
 }  // namespace vrillo

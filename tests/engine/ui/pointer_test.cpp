@@ -54,7 +54,7 @@ TEST_F(PointerTest, WhatLiesOnTopBlocks) {
     button(dialog, "ok", {0, -300});
     EXPECT_EQ(clicksOfTap({0, 0}), "");
     EXPECT_EQ(clicksOfTap({0, -300}), "ok");
-    EXPECT_FALSE(findTapTarget("below"));
+    EXPECT_FALSE(tapPointOf(canvas->find("below")));
 
     group->interactable = false;
     EXPECT_EQ(clicksOfTap({0, -300}) + clicksOfTap({0, 0}), "");
@@ -89,17 +89,16 @@ TEST_F(PointerTest, ASecondFingerAndADestroyedButtonClickNothing) {
     EXPECT_EQ(clicksOfTap({300, 0}), "second");
 }
 
-TEST_F(PointerTest, FindsAPointThatReallyReachesANamedObject) {
-    button(canvas, "Row", {0, 2000});
-    const auto row = button(canvas, "Row", {0, 0}, {800, 200});
-    const auto play = button(row->object(), "Play");
-    box(play->object(), {100, 50}, {0, 0}, "Label")->add<Text>("Go");
-    for (const auto& [name, clicked] : {std::pair{"Row", "Row"}, {"Row/Play", "Play"}, {"Label", "Play"}}) {
-        EXPECT_EQ(clicksOfTap(Screen::toCanvas(findTapTarget(name).value().point)), clicked);
+TEST_F(PointerTest, FindsAPointThatReallyReachesAnObject) {
+    const Object row = button(canvas, "row", {0, 0}, {800, 200})->object();
+    const Object play = button(row, "play")->object();
+    const Object label = box(play, {100, 50})->add<Text>("Go")->object();
+    for (const auto& [object, clicked] : {std::pair{row, "row"}, {play, "play"}, {label, "play"}}) {
+        EXPECT_EQ(clicksOfTap(Screen::toCanvas(tapPointOf(object).value())), clicked);
     }
-    EXPECT_FALSE(findTapTarget("Other/Play"));
-    row->object()->add<CanvasGroup>(0.0F);
-    EXPECT_FALSE(findTapTarget("Play"));
+    EXPECT_FALSE(tapPointOf(button(canvas, "off the screen", {0, 2000})->object()));
+    row->add<CanvasGroup>(0.0F);
+    EXPECT_FALSE(tapPointOf(play));
 }
 
 TEST_F(PointerTest, ACloneOfAButtonHasNoSubscribers) {
@@ -134,7 +133,7 @@ TEST_F(PointerTest, ADropdownOpensOutOfItsClipAndClosesOnAChoiceOrATapElsewhere)
     const auto label = field->add<Text>();
     const auto dropdown = field->add<Dropdown>(std::vector<std::string>{"Low", "Medium", "High"});
     tap({0, 0});
-    tap(Screen::toCanvas(findTapTarget("Option 2").value().point));
+    tap(Screen::toCanvas(tapPointOf(field->findBelow("Option 2")).value()));
     EXPECT_EQ(dropdown->value(), 2);
     EXPECT_EQ(label->text(), "High");
 
