@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "screens/loading_song/loading_progress.h"
 #include "core/settings/scene_helper.h"
 #include "engine/scene/scenes.h"
 #include "screens/startup/loading_scene.h"
@@ -7,6 +8,7 @@
 namespace vrillo {
 
 void wireScreens() {
+    Scenes::add(SceneHelper::SN_LOADING_SONG, buildLoadingSongScene);
     Scenes::add(SceneHelper::SN_LOADING, buildLoadingScene);
 }
 
