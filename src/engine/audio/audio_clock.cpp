@@ -9,12 +9,15 @@
 namespace vrillo {
 namespace {
 
-// All in seconds.
+/// Real devices are off by far less; a virtual one that sleeps between its pulls can be off by several percent.
+constexpr double MAX_RATE_ERROR = 0.2;
+
+// The rest are in seconds.
 
 /// How far game time runs ahead of the mixer: the time that a frame has to place its sounds.
 constexpr double LEAD = 0.012;
 /// The time constant with which small errors are worked off.
-constexpr double SMOOTHING = 1.0;
+constexpr double SMOOTHING = 0.6;
 /// An error above this is no jitter but a gap, and is closed at once.
 constexpr double GAP = 0.04;
 /// A device that has pulled nothing for this long has stopped.
@@ -39,18 +42,24 @@ std::optional<double> AudioClock::target(double wallTime) const {
     return lastPull_->mixedSeconds + (wallTime - lastPull_->wallTime) + LEAD;
 }
 
+double AudioClock::follow(double due, double elapsed) {
+    const double steady = elapsed * rate_;
+    const double error = due - (gameTime_ + steady);
+    if (catchingUp_ || std::abs(error) > GAP) {
+        catchingUp_ = steady + error < MIN_FRAME;
+        return steady + error;
+    }
+    // A critically damped loop: it learns the device's rate, so that no lasting error remains.
+    const double correction = error * std::min(1.0, elapsed / SMOOTHING);
+    rate_ = std::clamp(rate_ + correction / (4 * SMOOTHING), 1 - MAX_RATE_ERROR, 1 + MAX_RATE_ERROR);
+    return steady + correction;
+}
+
 double AudioClock::nextFrame(double wallTime) {
     const double elapsed = wallTime - std::exchange(lastWallTime_, wallTime).value_or(wallTime);
-    double length = std::min(elapsed, MAX_UNTIMED_FRAME);
-    if (const auto due = target(wallTime)) {
-        const double error = *due - (gameTime_ + elapsed);
-        const bool close = catchingUp_ || std::abs(error) > GAP;
-        length = elapsed + error * (close ? 1 : std::min(1.0, elapsed / SMOOTHING));
-        catchingUp_ = close && length < MIN_FRAME;
-    } else {
-        catchingUp_ = true;
-    }
-    length = std::max(length, MIN_FRAME);
+    const auto due = target(wallTime);
+    if (!due) catchingUp_ = true;
+    const double length = std::max(MIN_FRAME, due ? follow(*due, elapsed) : std::min(elapsed, MAX_UNTIMED_FRAME));
     gameTime_ += length;
     return length;
 }

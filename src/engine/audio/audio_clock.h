@@ -35,11 +35,16 @@ private:
     /// Where game time should stand; nothing when the device is not running.
     std::optional<double> target(double wallTime) const;
 
+    /// The length of a frame that brings game time towards `due`.
+    double follow(double due, double elapsed);
+
     Mixer& mixer_;
     mutable std::mutex mutex_;
     std::optional<Pull> lastPull_;
     std::optional<double> lastWallTime_;
     double gameTime_ = 0;
+    /// Seconds of the device to a second of the wall clock.
+    double rate_ = 1;
     bool catchingUp_ = true;
 };
 

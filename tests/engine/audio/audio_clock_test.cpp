@@ -16,15 +16,13 @@ namespace {
 class AudioClockTest : public ListeningTest {
 protected:
     static constexpr int BUFFER_FRAMES = 512;
-    /// Its crystal is 0.05 % fast: 30 ms a minute.
-    static constexpr double DEVICE_RATE = Mixer::SAMPLE_RATE * 1.0005;
     static constexpr float CALLBACK_JITTER = 0.003F;
 
     /// Wall time goes by without a frame.
     void pass(double seconds) {
         wall += seconds;
         if (!deviceRuns) nextPull = wall;
-        for (; deviceRuns && nextPull + lateness <= wall; nextPull += BUFFER_FRAMES / DEVICE_RATE) {
+        for (; deviceRuns && nextPull + lateness <= wall; nextPull += BUFFER_FRAMES / deviceRate) {
             constexpr std::size_t SAMPLES = std::size_t{BUFFER_FRAMES} * Mixer::CHANNELS;
             recording.resize(Audio::mixer().position() * Mixer::CHANNELS + SAMPLES);
             clock.pull(std::span(recording).last(SAMPLES), nextPull + lateness);
@@ -60,6 +58,8 @@ protected:
     double wall = 1000;
     double nextPull = wall;
     double lateness = 0;
+    /// Its crystal is 0.05 % fast: 30 ms a minute.
+    double deviceRate = Mixer::SAMPLE_RATE * 1.0005;
     bool deviceRuns = true;
 };
 
@@ -72,6 +72,13 @@ TEST_F(AudioClockTest, FollowsTheDeviceWithEvenFramesAndThroughHitches) {
         EXPECT_LT(run(20), 0.0001);
         EXPECT_NEAR(drift(), 0, 0.003);
     }
+}
+
+TEST_F(AudioClockTest, LearnsTheRateOfADeviceThatIsFarOff) {
+    deviceRate = Mixer::SAMPLE_RATE * 1.05;
+    run(0.1);
+    EXPECT_LT(run(10), 0.002);
+    EXPECT_NEAR(drift(), 0, 0.004);
 }
 
 TEST_F(AudioClockTest, EverySoundStartsAtTheSampleOfItsFrame) {
