@@ -37,21 +37,23 @@ void VarrelLocalizedBehaviour::onDisable() {
 
 void LocalizedLabel::show(const std::string& translation, const std::vector<std::string>& values) {
     const auto text = sibling<Text>();
-    if (!orginalSize_ && FallbackText.empty()) FallbackText = text->text();
-    TextStyle style = text->style();
-    if (!orginalSize_) orginalSize_ = style.size;
-
-    if (translation.empty()) {
-        text->setText(formatPhrase(FallbackText.empty() ? tr(PhraseName()) : FallbackText, values));
-    } else {
+    if (!translation.empty()) {
         text->setText(formatPhrase(translation, values));
-    }
-    if (deltaSize != 0 && !translation.empty()) {
-        style.size = *orginalSize_ + (VarrelLocalization::CurrentLanguage() == "RU" ? deltaSize : 0);
-        text->setStyle(style);
+        if (deltaSize != 0) resize(*text);
+    } else if (!FallbackText.empty()) {
+        text->setText(FallbackText);
+    } else if (PhraseName() != Phrase()) {
+        text->setText(formatPhrase(tr(PhraseName()), values));
     }
     if (const auto letterCase = sibling<UppercaseHelper>()) letterCase->updateUI();
     if (object()->getInParents<HorizontalLayout>()) rebuildLayout(object());
+}
+
+void LocalizedLabel::resize(Text& text) {
+    TextStyle style = text.style();
+    if (!orginalSize_) orginalSize_ = style.size;
+    style.size = *orginalSize_ + (VarrelLocalization::CurrentLanguage() == "RU" ? deltaSize : 0);
+    text.setStyle(style);
 }
 
 void VarrelLocalizedText::UpdateTranslation(const std::string& translation) {

@@ -9,6 +9,8 @@
 
 namespace vrillo {
 
+class Text;
+
 /// Base of what shows a phrase: while it is enabled it follows the current language.
 class VarrelLocalizedBehaviour : public Component {
 public:
@@ -34,7 +36,7 @@ class LocalizedLabel : public VarrelLocalizedBehaviour {
 public:
     using VarrelLocalizedBehaviour::VarrelLocalizedBehaviour;
 
-    /// Shown when the language lacks the phrase. Left empty, it is the text as placed, or else the English one.
+    /// Shown when the language lacks the phrase. Left empty, the English text stands in.
     std::string FallbackText;
     /// Added to the font size in Russian.
     float deltaSize = 0;
@@ -43,6 +45,8 @@ protected:
     void show(const std::string& translation, const std::vector<std::string>& values);
 
 private:
+    void resize(Text& text);
+
     /// Noted at the first use.
     std::optional<float> orginalSize_;
 };

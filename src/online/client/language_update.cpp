@@ -37,8 +37,6 @@ void applyLanguage(const std::string& code) {
     logInfo("set current language: {}", code);
     VarrelLocalizationLoader::LoadFromSource(code);
     VarrelLocalization::SetCurrentLanguage(code);
-    // It was current already, so nothing has been redrawn yet.
-    VarrelLocalization::OnLocalizationChanged()();
 }
 
 }  // namespace
@@ -52,7 +50,8 @@ void updateLanguageFile() {
     ParseClient::getLanguageRevision([](const Parse::LanguageResponse& response) {
         for (const auto& language : response.result) {
             const std::string code = asciiUpper(language.languageCode);
-            if (Prefs::getInt(revisionKey(code)) < language.revision) loadNewLanguageFile(code, language.file.url, language.revision);
+            if (Prefs::getInt(revisionKey(code)) < language.revision)
+                loadNewLanguageFile(code, language.file.url, language.revision);
         }
         StoredValues::setLong(Constant::KEY_LAST_TIME_GET_LANGUAGE, nowMs());
     });
@@ -64,13 +63,14 @@ void loadNewLanguageFile(const std::string& languageCode, const std::string& url
 
     const auto target = dataDir() / Constant::LOCALIZATION_FOLDER / (code + ".txt");
     logInfo("loadNewFileLanguage {} {}", code, url);
-    GameSystem::instance()->startRoutine(DownloadHelper::downloadTextFile(url, target, [code, target, revision](const std::string& text) {
-        if (text.empty()) return;
-        logInfo("loadNewLanguageFile complete: {}, file = {}", code, target.string());
-        Prefs::setInt(revisionKey(code), revision);
-        Prefs::save();
-        if (code == User::main().languageCode) applyLanguage(code);
-    }));
+    GameSystem::instance()->startRoutine(
+        DownloadHelper::downloadTextFile(url, target, [code, target, revision](const std::string& text) {
+            if (text.empty()) return;
+            logInfo("loadNewLanguageFile complete: {}, file = {}", code, target.string());
+            Prefs::setInt(revisionKey(code), revision);
+            Prefs::save();
+            if (code == User::main().languageCode) applyLanguage(code);
+        }));
 }
 
 }  // namespace vrillo::LanguageUpdate

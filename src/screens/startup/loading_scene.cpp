@@ -43,16 +43,12 @@ void onPhoneMessage(const std::string& method, const std::string& text) {
     }
 }
 
-void leaveFor(const char* scene) {
-    if (Scenes::exists(scene)) {
-        Scenes::load(scene);
+void loadSongbook() {
+    if (Scenes::exists(SceneHelper::SN_SONGBOOK)) {
+        Scenes::load(SceneHelper::SN_SONGBOOK);
     } else {
         Scenes::unload(SceneHelper::SN_LOADING);
     }
-}
-
-void loadSongbook() {
-    leaveFor(SceneHelper::SN_SONGBOOK);
 }
 
 /// Goes on with `next`, or gives the first song up for the song book.
@@ -74,7 +70,7 @@ void playTheFirstSong() {
     copyBuiltinFile(song->file + ".mp3", song->audioPath(), [song] {
         copyBuiltinFile(song->file + ".mid", song->notePath(), [] {
             logInfo("load gameplay scene");
-            leaveFor(GameSystem::runSceneName());
+            Scenes::load(GameSystem::runSceneName());
         });
     });
 }

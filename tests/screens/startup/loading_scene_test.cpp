@@ -3,16 +3,12 @@
 #include <filesystem>
 
 #include "core/app/game_system.h"
-#include "core/localisation/phrase.h"
 #include "core/profile/user.h"
 #include "core/settings/remote_config.h"
 #include "engine/base/files.h"
-#include "engine/net/url.h"
 #include "engine/storage/prefs.h"
 #include "gameplay/run/game_manager.h"
 #include "music/catalogue/song_data.h"
-#include "online/client/records.h"
-#include "screens/startup/language_update.h"
 #include "support/game_test.h"
 
 namespace vrillo {
