@@ -6,6 +6,7 @@ namespace vrillo {
 
 void wireMusic() {
     Upward::progress().totalBestStars = Score::totalBestStars;
+    Upward::progress().deleteSongRecords = Score::deleteAllRecords;
 }
 
 }  // namespace vrillo

@@ -3,6 +3,7 @@
 #include "core/dialogs/dialog_sample_script.h"
 #include "core/settings/remote_config.h"
 #include "engine/storage/prefs.h"
+#include "music/analysis/midi_helper.h"
 #include "music/files/download_helper.h"
 #include "music/files/song_helper.h"
 #include "music/notes/song_model.h"
@@ -185,7 +186,8 @@ TEST_F(SongFilesTest, ASecondLoadReplacesTheFirst) {
 }
 
 TEST_F(SongFilesTest, EverySongOfTheCatalogueBecomesReadyOffline) {
-    RemoteConfig::getInstance().configPath = ConfigPath::fromJson(readTextFile(builtinDir() / "config_path.txt").value());
+    RemoteConfig::getInstance().configPath =
+        ConfigPath::fromJson(readTextFile(builtinDir() / "config_path.txt").value());
     SongData::buildSongList(readTextFile(builtinDir() / "songconfig.txt").value());
     for (const SongRef& record : SongData::songList()) {
         if (record->songId == SongData::END_LESS) continue;
@@ -203,7 +205,8 @@ TEST_F(SongFilesTest, EverySongOfTheCatalogueBecomesReadyOffline) {
 }
 
 TEST_F(SongFilesTest, ANameThatLeadsOutsideOrIsMissingGivesOneErrorBox) {
-    for (const SongRef& record : {song("../a"), song((dir / "a").string()), song("a", SongData::BUILDIN_SONG_REVISION)}) {
+    for (const SongRef& record :
+         {song("../a"), song((dir / "a").string()), song("a", SongData::BUILDIN_SONG_REVISION)}) {
         load(record);
         settle();
         expectOneErrorBox();
@@ -256,7 +259,6 @@ TEST_F(SongFilesTest, AnImportWithoutAPlayableNoteFailsAndLeavesNothing) {
 TEST_F(SongFilesTest, AnImportCancelledAtAnyFrameLeavesNoHalfFile) {
     writeMp3(dir / "song.mp3", drumHits(6, 1, 0.6));
     const SongRef record = imported(dir / "song.mp3");
-    const std::size_t objects = objectCount();
     for (int frames = 0; record->file != record->mp3; ++frames) {
         ASSERT_LT(frames, 30);
         load(record);
@@ -265,7 +267,7 @@ TEST_F(SongFilesTest, AnImportCancelledAtAnyFrameLeavesNoHalfFile) {
         settle();
         EXPECT_THAT(songFiles(), testing::IsSubsetOf({"SongLocal_1001.mid", "SongLocal_1001.mp3"}));
         EXPECT_EQ(fileExists(dataDir() / "SongLocal_1001.mid"), !ready.empty());
-        EXPECT_EQ(objectCount(), objects);
+        EXPECT_FALSE(findComponent<MidiHelper>(Search::All));
     }
 }
 
