@@ -3,6 +3,8 @@
 #include "economy/adverts/api_ads.h"
 #include "economy/analytics/ostrel_analytics.h"
 #include "economy/analytics/user_properties.h"
+#include "economy/songs/new_song_glow.h"
+#include "engine/scene/scenes.h"
 
 namespace vrillo {
 namespace {
@@ -39,6 +41,7 @@ void wireUsageCounters() {
 }  // namespace
 
 void wireEconomy() {
+    Resources::add(NewSongGlow::SEED_RESOURCE, NewSongGlow::buildSeed);
     wireAdverts();
     wireAnalytics();
     wireUsageCounters();

@@ -36,6 +36,9 @@ void SongPreviewer::onStart() {
 
 void SongPreviewer::play(PreviewRef preview, Action callback) {
     stopAndDispatchStopEvent();
+    // A paused preview loses its music to this one, so it cannot be resumed.
+    const PreviewRef paused = std::exchange(backupPreviewData_, nullptr);
+    if (paused && paused != preview) callIfSet(paused->onStop, false);
     previewData_ = preview;
     callIfSet(preview->onResume);
     if (previewData_ != preview) return;
@@ -55,6 +58,11 @@ void SongPreviewer::stopAndDispatchStopEvent() {
     const PreviewRef stopped = previewData_;
     stop();
     if (stopped && stopped->onStop) stopped->onStop(false);
+}
+
+void SongPreviewer::release(const PreviewRef& preview) {
+    if (previewData_ == preview) stop();
+    if (backupPreviewData_ == preview) backupPreviewData_ = nullptr;
 }
 
 void SongPreviewer::pause() {

@@ -51,6 +51,8 @@ public:
     /// Without calling the preview's `onStop`.
     void stop();
     void stopAndDispatchStopEvent();
+    /// The same as `stop` for this preview alone, be it playing or paused.
+    void release(const PreviewRef& preview);
     void pause();
     void resume();
     void setDuration(float seconds);

@@ -97,7 +97,7 @@ void SongHelper::logEventSongStart(const SongData& /*song*/, std::string unlockT
     state<SongStart>().unlockType = std::move(unlockType);
 }
 
-const std::string& SongHelper::currentUnlockedType() {
+std::string& SongHelper::currentUnlockedType() {
     return state<SongStart>().unlockType;
 }
 

@@ -41,6 +41,6 @@ bool isNewSongInstalled(const SongData& song);
 
 void logEventSongStart(const SongData& song, std::string unlockType);
 /// How the song that was started last had been unlocked.
-const std::string& currentUnlockedType();
+std::string& currentUnlockedType();
 
 }  // namespace vrillo::SongHelper

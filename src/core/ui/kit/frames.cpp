@@ -2,6 +2,7 @@
 
 #include "core/ui/kit/place.h"
 #include "core/ui/widgets/diamond_ui_director.h"
+#include "core/ui/widgets/star_ui_director.h"
 #include "engine/ui/canvas.h"
 
 namespace vrillo {
@@ -52,6 +53,12 @@ Object Kit::counter(Object parent, std::string name, std::string_view drawing, A
 Object Kit::diamondCounter(Object parent, Align corner) {
     const Object pill = counter(parent, "Diamonds", "diamond", corner);
     pill->add<DiamondUIDirector>();
+    return pill;
+}
+
+Object Kit::starCounter(Object parent, Align corner) {
+    const Object pill = counter(parent, "Stars", "star", corner);
+    pill->add<StarUIDirector>();
     return pill;
 }
 

@@ -25,6 +25,8 @@ Header header(Object screen, const Caption& title);
 Object counter(Object parent, std::string name, std::string_view drawing, Align corner);
 /// A counter that follows the player's diamonds.
 Object diamondCounter(Object parent, Align corner = Align::TopRight);
+/// A counter that follows the player's stars.
+Object starCounter(Object parent, Align corner = Align::TopLeft);
 /// Adds the round "+", named "BuyMore", to a counter; the whole counter then answers taps.
 Handle<Button> addPlus(Object counter);
 

@@ -1,0 +1,93 @@
+#include "core/dialogs/dialog.h"
+#include "core/profile/diamond.h"
+#include "core/profile/user.h"
+#include "core/settings/scene_helper.h"
+#include "core/sound/sound_manager.h"
+#include "core/ui/widgets/diamond_ui_director.h"
+#include "economy/adverts/java_receiver_ads.h"
+#include "economy/analytics/ostrel_analytics.h"
+#include "economy/analytics/user_properties.h"
+#include "economy/songs/song_holder.h"
+#include "economy/songs/song_lock.h"
+#include "economy/songs/song_stage.h"
+#include "engine/scene/scenes.h"
+#include "music/files/song_helper.h"
+
+namespace vrillo {
+namespace {
+
+constexpr float PLAY_AFTER_PURCHASE_SECONDS = 0.3F;
+
+}  // namespace
+
+void SongHolder::openDiamondStore() {
+    OstrelAnalytics::logEventActionLabel("diamond_shop_open", "location", "Songbook", "item", "diamond");
+    SoundManager::playSoundOnClick();
+    Scenes::loadAdditive(SceneHelper::SN_DIALOG_DIAMOND_STORE);
+}
+
+void SongHolder::onBtnUnlockClick() {
+    if (SongbookStage::isBusy()) return;
+    SoundManager::playSoundOnClick();
+    checkForUnlockSong(true);
+}
+
+void SongHolder::checkForUnlockSong(bool offerStore) {
+    if (setUnlocked) return;
+    if (songData->type != SongData::TYPE_DIAMOND) return unlockSong();
+    const int price = SongLock::price(*songData);
+    if (User::main().diamonds() >= price) return buy(price);
+    if (offerStore) showStoreForUnlockSong(price);
+}
+
+void SongHolder::buy(int price) {
+    Diamond::init();
+    if (!Diamond::updateUserDiamond(-price)) return;
+    SongHelper::setUnlockedByDiamond(songData->songId);
+    SongHelper::logEventSongStart(*songData, "diamond");
+    DiamondUIDirector::updateAllObjects();
+    SoundManager::instance()->playClip(Sound::Unlock);
+    updateUI();
+    leaving_ = true;
+    SongbookStage::setBusy(true);
+    Tweener(Owner::game()).delay(PLAY_AFTER_PURCHASE_SECONDS, [row = Handle(this)] {
+        if (!row) return SongbookStage::setBusy(false);
+        row->leaving_ = false;
+        row->play();
+    });
+}
+
+void SongHolder::showStoreForUnlockSong(int /*price*/) {
+    Scenes::loadAdditive(SceneHelper::SN_DIALOG_DIAMOND_STORE);
+}
+
+void SongHolder::unlockSong() {
+    Scenes::loadAdditive("Scene/DialogUnlockSong");
+}
+
+void SongHolder::onUnlockedInDialog(const std::string& method) {
+    if (method == "ad") SongHelper::setUnlocked30Mins(songData->songId);
+    updateUI();
+    if (method == "ad") return showDialogSongRewarded();
+    play();
+}
+
+void SongHolder::onBtnWatchClick() {
+    if (SongbookStage::isBusy()) return;
+    SoundManager::playSoundOnClick();
+    watchRewardedVideo(this, [this](bool earned) {
+        if (!earned) return;
+        OstrelAnalytics::logEventAction("song_unlock_by_ads", "song_name", songData->title);
+        UserProperties::totalSongBuy.add();
+        SongHelper::setUnlockedByWatchingAds(songData->songId);
+        // The free shop and the song book beneath it both have a row for it.
+        for (const auto& row : findComponents<SongHolder>()) row->updateUI();
+        showDialogSongRewarded();
+    });
+}
+
+void SongHolder::showDialogSongRewarded() {
+    Scenes::loadAdditive(SceneHelper::SN_DIALOG_SONG_REWARDED);
+}
+
+}  // namespace vrillo
