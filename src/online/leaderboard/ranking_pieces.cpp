@@ -170,8 +170,7 @@ void addRankingBackdrop(Object screen) {
     constexpr std::array<Sparkle, 6> SPARKLES{{
         {{-190, -410}, 40}, {{215, -450}, 30}, {{-470, -440}, 24}, {{455, -480}, 36}, {{-330, -385}, 18}, {{340, -400}, 20}}};
 
-    const ShapeStyle sky{.color = Palette::SKY_TOP, .gradient = Gradient{Palette::SKY_BOTTOM, Towards::Down}};
-    const Object ground = Kit::shape(screen, "Sky", sky, Place::fill())->object();
+    const Object ground = screen->addChild("Backdrop", Place::fill());
     Kit::glow(ground, "Light", Palette::VIOLET.withAlpha(0.45F), Place::around(Align::Top, {0, -640}, {1300, 1000}));
     for (const Sparkle& sparkle : SPARKLES) {
         Kit::icon(ground, "Sparkle", "sparkle", Place::around(Align::Top, sparkle.position, Vec2(sparkle.size)), Palette::TEXT.withAlpha(0.5F));

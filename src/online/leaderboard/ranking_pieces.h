@@ -73,7 +73,7 @@ private:
     Object focusBg_;
 };
 
-/// A ground for a whole leaderboard screen: the night sky, lit behind the podium.
+/// The light and the sparkles behind the podium.
 void addRankingBackdrop(Object screen);
 
 }  // namespace vrillo
