@@ -80,7 +80,7 @@ TEST_F(AccountTest, LocalDataIsReplacedOnlyAfterAYes) {
     User::main().setDiamonds(12);
 
     signUp();
-    click("Button1");
+    click("Button 1");
     waitSceneGone("Scene/Dialog");
     signUp();
     back();
@@ -91,7 +91,7 @@ TEST_F(AccountTest, LocalDataIsReplacedOnlyAfterAYes) {
 
     codes.clear();
     signUp();
-    click("Button2");
+    click("Button 2");
     waitSceneGone("Scene/Dialog");
     EXPECT_THAT(codes, ElementsAre(202, 250));
     EXPECT_EQ(User::main().diamonds(), 77);

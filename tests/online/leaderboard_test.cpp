@@ -23,8 +23,10 @@ struct OneFriend : SocialLogin {
 class LeaderboardTest : public OnlineTest {
 protected:
     void openScreen() {
-        screen = open(SCENE)->getInChildren<LeaderboardScene>();
-        screen->setSongData(*SongData::find(SONG));
+        Scenes::loadAdditive(SCENE).then<LeaderboardScene>(Owner::game(), [this](Handle<LeaderboardScene> loaded) {
+            screen = loaded;
+            screen->setSongData(*SongData::find(SONG));
+        });
         wait(0.6);
     }
 
@@ -60,7 +62,7 @@ TEST_F(LeaderboardTest, AsShippedItShowsTheOwnBestScoreAndCloses) {
     screen->onBackPressListener = [&closings] { ++closings; };
     EXPECT_THAT(visibleTexts(), IsSupersetOf({SONG, "Me", "1200", "Invite"}));
     EXPECT_FALSE(isVisible("TabCountry"));
-    EXPECT_EQ(object("TabWorld")->localPosition().x, 250);
+    EXPECT_EQ(object("TabWorld")->anchoredPosition(), Vec2(250, 0));
 
     click("Connect");
     waitScene("Scene/DialogLogin");

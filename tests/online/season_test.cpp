@@ -108,8 +108,8 @@ TEST_F(SeasonTest, ReplaysAlternateBetweenAdvertsAndARisingPrice) {
         return list;
     };
     EXPECT_EQ(offers("a"), "free ad 5 ad 10 ad 15 ");
-    RemoteConfig::getInstance().defaults["number_free_play_challenge_song"] = 2;
-    RemoteConfig::getInstance().defaults["challenge_replay_price"] = 8;
+    RemoteConfig::getInstance().defaultNumberFreePlayChallengeSong = 2;
+    RemoteConfig::getInstance().defaultChallengeReplayPrice = 8;
     EXPECT_EQ(offers("b"), "free free ad 8 ad 8 ad ");
 }
 

@@ -28,7 +28,7 @@ void addTab(Object bar, Handle<LeaderboardScene> screen, MenuTab id, const char*
 }
 
 void addTabs(Object column, Handle<LeaderboardScene> screen) {
-    const Placement place = Place::at(Align::Top, {0, -Metrics::HEADER_HEIGHT}, TAB_BAR_SIZE);
+    const Placement place = Place::around(Align::Top, {0, -Metrics::HEADER_HEIGHT - TAB_BAR_SIZE.y / 2}, TAB_BAR_SIZE);
     const Object bar = Kit::shape(column, "Tabs", Surface::PILL, place)->object();
     addTab(bar, screen, MenuTab::Friend, "TabFriend", "tab_friend"_phrase, "friends");
     addTab(bar, screen, MenuTab::Country, "TabCountry", "tab_country"_phrase, "flag");

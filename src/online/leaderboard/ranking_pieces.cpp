@@ -65,7 +65,7 @@ Handle<TopPlayerItem> TopPlayerItem::build(Object podium, int rank) {
 
 void TopPlayerItem::buildStep(int rank) {
     const PlaceLook& look = PLACES.at(rank - 1);
-    const ShapeStyle stone{.color = Palette::SLATE, .gradient = Gradient{Palette::SLATE.withAlpha(0.08F), Towards::Down}, .radius = 28};
+    const ShapeStyle stone{.color = Palette::SLATE, .gradient = Gradient{Palette::CARD.withAlpha(0.85F), Towards::Down}, .radius = 28};
     const Object step = Kit::shape(object(), "Step", stone, Place::bottom(look.stepHeight))->object();
     const ShapeStyle edge{.color = look.medal, .radius = ROUND, .shadow = {look.medal.withAlpha(0.5F), 16}};
     Kit::shape(step, "Edge", edge, Place::top(10, -3, 22));
@@ -163,18 +163,7 @@ void LeaderboardItem::setData(const Parse::ParseUser& user, int score) {
 }
 
 void addRankingBackdrop(Object screen) {
-    struct Sparkle {
-        Vec2 position;
-        float size;
-    };
-    constexpr std::array<Sparkle, 6> SPARKLES{{
-        {{-190, -410}, 40}, {{215, -450}, 30}, {{-470, -440}, 24}, {{455, -480}, 36}, {{-330, -385}, 18}, {{340, -400}, 20}}};
-
-    const Object ground = screen->addChild("Backdrop", Place::fill());
-    Kit::glow(ground, "Light", Palette::VIOLET.withAlpha(0.45F), Place::around(Align::Top, {0, -640}, {1300, 1000}));
-    for (const Sparkle& sparkle : SPARKLES) {
-        Kit::icon(ground, "Sparkle", "sparkle", Place::around(Align::Top, sparkle.position, Vec2(sparkle.size)), Palette::TEXT.withAlpha(0.5F));
-    }
+    Kit::glow(screen, "Light", Palette::VIOLET.withAlpha(0.45F), Place::around(Align::Top, {0, -640}, {1300, 1000}));
 }
 
 }  // namespace vrillo

@@ -73,7 +73,7 @@ private:
     Object focusBg_;
 };
 
-/// The light and the sparkles behind the podium.
+/// The light behind the podium.
 void addRankingBackdrop(Object screen);
 
 }  // namespace vrillo
