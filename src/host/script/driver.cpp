@@ -8,6 +8,7 @@
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/hit_test.h"
 #include "host/host.h"
 #include "host/script/targets.h"
 
@@ -108,7 +109,13 @@ void Driver::tapPixel(Vec2 pixel) {
 bool Driver::tapOneOf(const std::function<std::vector<Object>()>& candidates, double patience) {
     std::optional<Vec2> spot;
     if (!waitUntil([&] { return (spot = reachOneOf(candidates())).has_value(); }, patience)) return false;
-    tapPixel(*spot);
+    const Object pressed = hitTest(*spot);
+    InputQueue::touchDown(FINGER, *spot);
+    step();
+    // The finger follows a target that is still sliding in, or it would lift off beside it.
+    const bool movedAway = pressed && hitTest(*spot) != pressed;
+    InputQueue::touchUp(FINGER, movedAway ? tapPointOf(pressed).value_or(*spot) : *spot);
+    step();
     return true;
 }
 
