@@ -9,17 +9,20 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/mixer.h"
+#include "engine/base/files.h"
 #include "engine/base/screen.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/shape.h"
 #include "host/window/window_host.h"
 #include "support/logged_exceptions.h"
 #include "support/scoped_environment.h"
 #include "support/shell.h"
+#include "support/showcase.h"
 #include "support/temp_dir.h"
 
 namespace vrillo {
@@ -116,6 +119,18 @@ TEST_F(WindowTest, MouseAndKeysReachASilentGameAlsoWhenItIsLetterBoxed) {
     xdotool("mousemove --window {0} 60 600 click 1 mousemove --window {0} 320 600 click 1");
     ASSERT_TRUE(eventually([this] { return counter->clicks == 2; }));
     EXPECT_EQ(counter->touches, 6) << "the black bar took a touch";
+}
+
+TEST_F(WindowTest, TheShowcaseAnswersARealClickWithADialogAndASound) {
+    const ScopedEnvironment sink("SDL_DISKAUDIOFILE", dir / "sound.raw");
+    open("disk");
+    const Object showcase = instantiate(buildShowcase, Scenes::mainRoot());
+    host->frame();
+    const Vec2 pixel = tapPointOf(findObject("Row 1/Play")).value();
+    xdotool(fmt::format("mousemove --window {{0}} {:.0f} {:.0f} click 1", pixel.x, Screen::size().y - pixel.y));
+    EXPECT_TRUE(eventually([showcase] { return showcase->find("Dialog")->activeSelf(); }));
+    EXPECT_TRUE(eventually(
+        [this] { return readTextFile(dir / "sound.raw").value_or("").find_first_not_of('\0') != std::string::npos; }));
 }
 
 TEST_F(WindowTest, TheClockFollowsTheAudioDeviceAndBothStopWhileMinimised) {
