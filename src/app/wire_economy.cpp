@@ -1,9 +1,11 @@
 #include "app/wiring.h"
 #include "core/app/upward.h"
+#include "core/settings/scene_helper.h"
 #include "economy/adverts/api_ads.h"
 #include "economy/analytics/ostrel_analytics.h"
 #include "economy/analytics/user_properties.h"
 #include "economy/songs/new_song_glow.h"
+#include "economy/store/dialog_diamond_store_script.h"
 #include "engine/scene/scenes.h"
 
 namespace vrillo {
@@ -38,6 +40,10 @@ void wireUsageCounters() {
     };
 }
 
+void wireShops() {
+    Scenes::add(SceneHelper::SN_DIALOG_DIAMOND_STORE, buildDiamondStoreScene);
+}
+
 }  // namespace
 
 void wireEconomy() {
@@ -45,6 +51,7 @@ void wireEconomy() {
     wireAdverts();
     wireAnalytics();
     wireUsageCounters();
+    wireShops();
 }
 
 }  // namespace vrillo
