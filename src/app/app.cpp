@@ -21,6 +21,7 @@ void makeAppWideObjects(const LaunchOptions& options) {
         throw std::runtime_error("there is no scene named \"" + options.scene + "\"");
     }
     startCore(options);
+    startOnline();
     if (!options.scene.empty()) Routines::start(Owner::game(), openOnceEntered(options.scene));
 }
 

@@ -5,6 +5,7 @@
 #include "online/challenge/challenge_helper.h"
 #include "online/client/dialog_login.h"
 #include "online/client/parse_client.h"
+#include "online/client/parse_cloud.h"
 #include "online/leaderboard/leaderboard.h"
 
 namespace vrillo {
@@ -30,6 +31,10 @@ void wireOnline() {
     Scenes::add(SceneHelper::SN_LEADERBOARD, buildLeaderboardScene);
     Scenes::add(SceneHelper::SN_DIALOG_LOGIN, buildDialogLogin);
     connectUpwardCalls();
+}
+
+void startOnline() {
+    Scenes::persistentRoot()->addChild("ParseCloud")->add<ParseCloud>();
 }
 
 }  // namespace vrillo

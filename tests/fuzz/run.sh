@@ -13,6 +13,7 @@ keys="core/settings/builtin_settings music/crypto/ciphers"
 declare -A sources=(
     [midi]="music/midi/* music/notes/midi_utils music/notes/song_model"
     [catalogue]="core/util/text music/catalogue/catalogue_* music/catalogue/cloud_song"
+    [reply]="online/client/record_json"
     [song_json]="music/notes/song_json"
     [container]="$keys music/crypto/prx_dex_compiler"
     [content]="$keys music/midi/stream_extensions music/content/binary_content_file music/content/crypto_helper
@@ -27,6 +28,8 @@ seed() {
     mkdir -p "$corpus"
     case $1 in
         midi | content) csvmidi tests/fuzz/seed.csv "$corpus/seed" ;;
+        reply) echo '{"result": {"challengeId": 8, "song1": {"offsetTime": 0.5}, "myRecord": {"score1": "3"},
+            "records": [{"user": {"purchasedBalls": [1], "achievements": {"a": {"s": true}}}}]}}' > "$corpus/seed" ;;
         song_json) cp tests/fuzz/seed.json "$corpus/seed" ;;
         catalogue) cp assets/config/songconfig.txt "$corpus/seed" &&
             echo '[null, {"songId": "a", "price": 5, "offsetTime": 0.5}]' > "$corpus/slots" &&

@@ -51,7 +51,11 @@ void LeaderboardScene::onDisable() {
 }
 
 void LeaderboardScene::onStart() {
-    if (!file_) setSongData(SongData::songList().empty() ? SongData() : *SongData::songList().front());
+    if (!file_) {
+        // There is no opener, so nothing beneath has faded out.
+        sibling<Image>()->color = Palette::SKY_TOP;
+        setSongData(SongData::songList().empty() ? SongData() : *SongData::songList().front());
+    }
     if (const std::string country = RegionHelper::getCountryName(); !country.empty()) {
         Kit::setCaption(tabButton(MenuTab::Country).textLabel,
                         UppercaseHelper::convert(country, UppercaseHelper::Method::All));
