@@ -108,7 +108,9 @@ TEST_F(ByEar, OnADeviceAHitchOrAPauseLeavesMarkAndSoundTogether) {
 
     AudioClock clock(Audio::mixer());
     double wall = 0;
-    double nextPull = 0;
+    // The clock has missed the game so far, and catches up on the wall clock alone.
+    for (double kept = 0; kept < Time::now(); kept += clock.nextFrame(wall)) wall += 0.001;
+    double nextPull = wall;
     const auto frame = [&](double seconds) {
         for (wall += seconds; nextPull <= wall; nextPull += static_cast<double>(BUFFER_FRAMES) / SAMPLE_RATE) {
             audio.resize(audio.size() + 2 * BUFFER_FRAMES);
@@ -129,7 +131,7 @@ TEST_F(ByEar, OnADeviceAHitchOrAPauseLeavesMarkAndSoundTogether) {
     };
     const double settled = lagAfter(120);
 
-    while (!ball().isJumping) play(1);
+    while (!ball().isJumping && GameManager::isPlaying()) play(1);
     frame(0.2);
     EXPECT_NEAR(lagAfter(1), settled, 0.01);
 

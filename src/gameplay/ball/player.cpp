@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "gameplay/run/effects.h"
 #include "core/events/event_manager.h"
 #include "core/settings/remote_config.h"
 #include "core/sound/sound_manager.h"
@@ -19,6 +18,7 @@
 #include "gameplay/ball/move_forward.h"
 #include "gameplay/course/animation_cube.h"
 #include "gameplay/hud/canvas_manager.h"
+#include "gameplay/run/effects.h"
 #include "gameplay/run/game_manager.h"
 
 namespace vrillo {
@@ -26,6 +26,8 @@ namespace {
 
 constexpr float DEFAULT_SCALE = 1.3F;
 constexpr float JUMP_HEIGHT = 1.5F;
+/// In seconds. Keeps rounding from ending a stretched jump a hair short of its platform.
+constexpr float STRETCH_MARGIN = 0.002F;
 constexpr float FALL_DEPTH = 5;
 constexpr float CONTINUE_DROP_SECONDS = 0.5F;
 /// Seconds for which taps are ignored.
@@ -146,7 +148,9 @@ void Player::DoMove(int sign) {
     Tweens::kill(AnimationCube::BALL_BOUNCE, Kill::Completing);
     if (freePlay) sign = nextRotationIsRight() ? 1 : -1;
     const float flight = gameManager->timeToNextPlatform();
-    if (flight > DEFAULT_JUMPING_TIME && flight < DEFAULT_JUMPING_TIME + earlyJumpSupportedTime) animationTime = flight;
+    if (flight > DEFAULT_JUMPING_TIME && flight < DEFAULT_JUMPING_TIME + earlyJumpSupportedTime) {
+        animationTime = flight + STRETCH_MARGIN;
+    }
     isJumping = true;
     releaseBallTrail();
     RotateTo(static_cast<float>(sign));

@@ -47,7 +47,8 @@ void CourseSpawner::rewind(int noteIndex, int lastDiamondPlatform) {
 
 void CourseSpawner::start() {
     stop();
-    startRoutine(CoroutSpawnCube());
+    const bool songIsLaid = !GameManager::isEndlessRun() && renderedNoteIndex + 1 >= std::ssize(run_.mainTrack->notes);
+    if (!songIsLaid) startRoutine(CoroutSpawnCube());
 }
 
 Routine CourseSpawner::CoroutSpawnCube() {

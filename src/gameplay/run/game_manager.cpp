@@ -209,7 +209,7 @@ void GameManager::returnToStart(int lastPlatformNumber) {
 
 void GameManager::startRenderPlatforms() {
     // The tuning panel asks for this at any time, also while the summary covers a run that has ended.
-    if (player->isGameOver) return;
+    if (!playable_ || player->isGameOver) return;
     spawner->start();
     canvasManager->readyToTap();
     inputTouch->OnGameStarted();
@@ -300,7 +300,8 @@ int GameManager::getCompleteNotePercent() const {
 
 int GameManager::getPercentToNextCheckPoint() const {
     if (!mainTrack || checkpoint >= std::ssize(mainTrack->checkPoints)) return 0;
-    const int ahead = percentOfNote(*mainTrack, mainTrack->checkPoints[checkpoint], checkpoint) - getCompleteNotePercent();
+    const int ahead =
+        percentOfNote(*mainTrack, mainTrack->checkPoints[checkpoint], checkpoint) - getCompleteNotePercent();
     return ahead == 0 ? 1 : ahead;
 }
 

@@ -12,8 +12,8 @@ namespace vrillo {
 namespace {
 
 /// Tall and long enough for a ball that jumps early or lands late, and too narrow for one in the next lane.
-constexpr Vec3 ITEM_REACH{1.2F, 3, 1.6F};
-constexpr Vec3 ITEM_REACH_CENTRE{0, 1, 0};
+constexpr Vec3 ITEM_REACH{1.2F, 3, 0.9F};
+constexpr Vec3 ITEM_REACH_CENTRE{0, 1, 0.35F};
 constexpr Vec3 BANNER_REACH{6, 8, 0.2F};
 
 void buildItem(Object root, const char* icon, Color tint, Color sparks) {

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "core/settings/remote_config.h"
 #include "engine/render/text_mesh.h"
 #include "gameplay/course/animation_cube.h"
 #include "gameplay/course/endless_check_point.h"
@@ -66,6 +67,18 @@ TEST_F(CourseLayout, DiamondsKeepTenPlatformsApartAndAreAllCollected) {
     EXPECT_GE(carriers.front(), 10);
     for (std::size_t i = 1; i < carriers.size(); ++i) EXPECT_GE(carriers[i] - carriers[i - 1], 10);
     EXPECT_EQ(run().numCollectedDiamonds, std::ssize(carriers));
+}
+
+TEST_F(CourseLayout, TheTuningPanelMayRestartTheSpawnerAtAnyTime) {
+    RemoteConfig::getInstance().defaultEnableEndlessMode = false;
+    bot.openRun(steadySong(20));
+    bot.start();
+    for (int jump = 0; jump < 20; ++jump) {
+        run().updatePlatformPosY();
+        run().startRenderPlatforms();
+        bot.playJumps(1);
+    }
+    EXPECT_EQ(countJumps(true), 20);
 }
 
 TEST_F(CourseLayout, TheBannerUnfoldsUprightAndSpeedsTheRunUp) {
