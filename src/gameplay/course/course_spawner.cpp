@@ -11,6 +11,7 @@
 #include "gameplay/run/judge.h"
 #include "gameplay/run/music_cue.h"
 #include "gameplay/run/run_rules.h"
+#include "gameplay/tutorial/tutorial_schedule.h"
 
 namespace vrillo {
 namespace {
@@ -89,6 +90,7 @@ Course::Platform CourseSpawner::spawnLeadIn(float distance) {
 void CourseSpawner::markTimeZero(Course::Platform platform, float distanceToStart) {
     run_.music->playFirstBackgroundNotes(distanceToStart);
     course_.createComboHolder(platform, renderedNoteIndex + 1);
+    run_.tutorial->begin();
 }
 
 CourseSpawner::Step CourseSpawner::spawnNotePlatform() {

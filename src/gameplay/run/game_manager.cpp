@@ -25,6 +25,7 @@
 #include "gameplay/run/run_end.h"
 #include "gameplay/run/run_resume.h"
 #include "gameplay/run/run_rules.h"
+#include "gameplay/tutorial/tutorial_schedule.h"
 
 namespace vrillo {
 namespace {
@@ -137,6 +138,7 @@ void GameManager::addCollaborators() {
     judge = object()->add<Judge>(*this);
     music = object()->add<MusicCue>(*this);
     endlessTracks = object()->add<EndlessTracks>(*this);
+    tutorial = object()->add<TutorialSchedule>(*this);
     end_ = object()->add<RunEnd>(*this);
     resume_ = object()->add<RunResume>(*this);
 }

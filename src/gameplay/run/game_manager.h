@@ -22,6 +22,7 @@ class MusicCue;
 class Player;
 class RunEnd;
 class RunResume;
+class TutorialSchedule;
 class View;
 struct Material;
 
@@ -81,6 +82,7 @@ public:
     Handle<Judge> judge;
     Handle<MusicCue> music;
     Handle<EndlessTracks> endlessTracks;
+    Handle<TutorialSchedule> tutorial;
 
     int getCompleteNotePercent() const;
     int getPercentToNextCheckPoint() const;

@@ -16,6 +16,7 @@
 #include "gameplay/run/endless_tracks.h"
 #include "gameplay/run/game_manager.h"
 #include "gameplay/run/run_rules.h"
+#include "gameplay/tutorial/tutorial_schedule.h"
 
 namespace vrillo {
 namespace {
@@ -107,6 +108,7 @@ bool Judge::onPlayerJumpDone() {
     platform->onJumpIn(run_.player->object());
     if (platform->completionPoint) platform->completionPoint->show();
     run_.course.findPlatformRollingOn(platform->number);
+    run_.tutorial->onLanding(platform->number);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "gameplay/hud/combo_director.h"
 #include "gameplay/run/game_manager.h"
 #include "gameplay/run/music_cue.h"
+#include "gameplay/visuals/sky/gradient_controller.h"
 
 namespace vrillo {
 namespace {
@@ -75,6 +76,7 @@ void RunEnd::reportBrokenSong() {
 
 Routine RunEnd::backToSongbook() {
     co_await seconds(SONGBOOK_DELAY);
+    GradientController::instance()->switchToColorSceneResult();
     Scenes::load(SceneHelper::SN_SONGBOOK);
     Upward::adverts().hideBannersAD();
 }

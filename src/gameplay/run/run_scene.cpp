@@ -14,9 +14,12 @@
 #include "gameplay/hud/combo_director.h"
 #include "gameplay/hud/hud_scene.h"
 #include "gameplay/run/game_manager.h"
+#include "gameplay/tutorial/tutorial_controller.h"
 #include "gameplay/visuals/ball_templates.h"
 #include "gameplay/visuals/item_templates.h"
 #include "gameplay/visuals/platform_templates.h"
+#include "gameplay/visuals/sky/gradient_controller.h"
+#include "gameplay/visuals/themes/theme_scenes.h"
 
 namespace vrillo {
 namespace {
@@ -74,9 +77,17 @@ void addCourse(Object root, GameManager& run) {
     items->itemDiamondFrefab = buildDiamondItem;
 }
 
+void addTheme(Object root, GameManager& run, Themes theme) {
+    // The sky and the ball go by this, also when the scene was opened by its name.
+    GameSystem::currentTheme() = theme;
+    GradientController::createGradientBackground();
+    GradientController::instance()->listPlatformMaterial = {platformMaterials().normal, platformMaterials().rapid};
+    theme == Themes::Theme1 ? addTheme1(root, run) : addTheme2(root, run);
+}
+
 }  // namespace
 
-void buildRunScene(Object root, Themes /*theme*/) {
+void buildRunScene(Object root, Themes theme) {
     // Taps are read before the ball moves on, so each is judged by the picture that the player saw.
     const Object input = root->addChild("InputTouch");
     input->tag = "InputTouch";
@@ -98,12 +109,14 @@ void buildRunScene(Object root, Themes /*theme*/) {
     run->mainCam = cameraRig;
     run->cameraMenu = hud->sibling<Canvas>();
     player->gameManager = hud->gameManager = run;
+    addTheme(root, *run, theme);
 }
 
 void registerRunScenes() {
     Scenes::add(SceneHelper::SN_INGAME_THEME1, [](Object root) { buildRunScene(root, Themes::Theme1); });
     Scenes::add(SceneHelper::SN_INGAME_THEME2, [](Object root) { buildRunScene(root, Themes::Theme2); });
     Resources::add("ComboHolder 2", buildPerfectMark);
+    Resources::add("Tutorial", buildTutorial);
     registerBallModels();
 }
 

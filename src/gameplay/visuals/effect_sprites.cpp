@@ -2,24 +2,31 @@
 
 #include <cmath>
 
-namespace vrillo::EffectSprites {
+#include "engine/base/state.h"
+
+namespace vrillo {
 namespace {
 
-/// `opacityAt` takes a point from -1 to 1 on each axis.
-Sprite painted(const char* name, int size, float (*opacityAt)(Vec2)) {
-    if (Sprite known = Sprites::find(name)) return known;
-    const auto colorAt = [opacityAt](Vec2 uv) { return WHITE.withAlpha(clamp01(opacityAt(uv * 2.0F - 1.0F))); };
-    return Sprites::add(name, Picture::paint(size, size, colorAt));
+constexpr int SPARKLE_SIZE = 64;
+
+Color sparkleAt(Vec2 spot) {
+    const Vec2 p = glm::abs(spot * 2.0F - 1.0F);
+    const float reach = clamp01(1 - glm::length(p));
+    const float rays = 1.3F * reach * std::exp(-90 * p.x * p.y - 9 * std::min(p.x, p.y));
+    return WHITE.withAlpha(rays + 0.35F * reach * reach * reach + std::exp(-45 * glm::dot(p, p)));
 }
 
 }  // namespace
 
-Sprite sparkle() {
-    return painted("effects/sparkle", 64, [](Vec2 p) {
-        const float reach = clamp01(1 - glm::length(p));
-        const float rays = std::exp(-90 * std::abs(p.x * p.y) - 9 * std::min(std::abs(p.x), std::abs(p.y)));
-        return 1.3F * rays * reach + 0.35F * reach * reach * reach + std::exp(-45 * glm::dot(p, p));
-    });
+Sprite sparkleSprite() {
+    struct Painted {
+        Sprite sprite = Sprites::add("effects/sparkle", Picture::paint(SPARKLE_SIZE, SPARKLE_SIZE, sparkleAt));
+    };
+    return state<Painted>().sprite;
 }
 
-}  // namespace vrillo::EffectSprites
+const RunSprites& runSprites() {
+    return state<RunSprites>();
+}
+
+}  // namespace vrillo

@@ -11,7 +11,7 @@
 namespace vrillo {
 namespace {
 
-constexpr Color NIGHT = Color::hex(0x07041F);
+constexpr Color NIGHT = Color::hex(0x0E0538);
 
 /// Wrapped, so that a float keeps its precision however long the game runs.
 float skyTime() {
@@ -74,9 +74,9 @@ void addSlice(Frame& frame, const Brush& brush, float radius, float low, float h
 
 /// Heights at even steps across the screen, as fractions of the tallest.
 using Ridge = std::array<float, 25>;
-constexpr Ridge FAR_RIDGE{0.7F, 0.9F,  0.72F, 1, 0.78F, 0.52F, 0.6F, 0.33F, 0.14F, 0,    0,     0,    0,
+constexpr Ridge FAR_RIDGE{0.7F, 0.9F, 0.72F, 1,    0.78F, 0.52F, 0.6F, 0.33F, 0.14F, 0,    0,     0,    0,
                           0,    0.0F, 0,     0.2F, 0.42F, 0.35F, 0.7F, 0.88F, 0.66F, 0.8F, 0.96F, 0.74F};
-constexpr Ridge NEAR_RIDGE{0.62F, 0.4F, 0.52F, 0.3F, 0.4F,  0.2F, 0.1F,  0,     0,     0,    0,    0,   0,
+constexpr Ridge NEAR_RIDGE{0.62F, 0.4F, 0.52F, 0.3F, 0.4F, 0.2F,  0.1F, 0,     0,     0,    0,     0,   0,
                            0,     0,    0,     0,    0.0F, 0.16F, 0.3F, 0.22F, 0.48F, 0.6F, 0.38F, 0.5F};
 
 void drawRidge(DrawList& list, const Rect& rect, const Ridge& heights, const Paint& fill, Color rim) {

@@ -27,7 +27,7 @@ constexpr float SPARK_SPREAD = 7;
 
 void buildStarlight(Object root) {
     root->place(Place::centre(Vec2(96)));
-    root->add<Image>(EffectSprites::sparkle(), STARLIGHT);
+    root->add<Image>(sparkleSprite(), STARLIGHT);
     root->add<StarBlinker>();
 }
 
@@ -35,11 +35,11 @@ void buildMeteor(Object root) {
     const Object streak = root->addChild("Streak");
     const ShapeStyle tail{.color = STARLIGHT, .gradient = Gradient{Palette::BLUE.withAlpha(0)}, .radius = ROUND};
     streak->addChild("Tail", Place::at(Align::Left, {40, 0}, {900, 9}))->add<Shape>(tail);
-    streak->addChild("Head", Place::centre(Vec2(110), {44, 0}))->add<Image>(EffectSprites::sparkle());
+    streak->addChild("Head", Place::centre(Vec2(110), {44, 0}))->add<Image>(sparkleSprite());
 }
 
 void buildSpark(Object root) {
-    root->addChild("Light", Place::centre(Vec2(8), {26, 0}))->add<Image>(EffectSprites::sparkle());
+    root->addChild("Light", Place::centre(Vec2(8), {26, 0}))->add<Image>(sparkleSprite());
 }
 
 Object addStarEmitter(Object root) {
@@ -84,7 +84,8 @@ void addTheme2Layers(Object root, GradientController& sky) {
     const Object ridges = pulse->object()->addChild("Mountains", Place::at(Align::Bottom, {0, 19}, {width, 150}));
     ridges->add<Mountains>(sky.ingameSkyBackground, sky.ingameGridBackground);
 
-    const ShapeStyle haze{.color = SUN_BOTTOM.withAlpha(0), .gradient = Gradient{SUN_BOTTOM.withAlpha(0), Towards::Down}};
+    const ShapeStyle haze{.color = SUN_BOTTOM.withAlpha(0),
+                          .gradient = Gradient{SUN_BOTTOM.withAlpha(0), Towards::Down}};
     sky.skylineBg = ground->addChild("Haze", Place::top(190))->add<Shape>(haze);
     pulse->skylineEffect = ground->addChild("Skyline", Place::around(Align::Top, Vec2(0), {2.6F * width, 34}));
     sky.skylineEffect = pulse->skylineEffect->add<Glow>(Color::hex(0xFFE9F0, 0));
