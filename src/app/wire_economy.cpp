@@ -4,6 +4,8 @@
 #include "economy/adverts/api_ads.h"
 #include "economy/analytics/ostrel_analytics.h"
 #include "economy/analytics/user_properties.h"
+#include "economy/shops/shop_general.h"
+#include "economy/shops/shop_scenes.h"
 #include "economy/songs/new_song_glow.h"
 #include "economy/store/dialog_diamond_store_script.h"
 #include "engine/scene/scenes.h"
@@ -42,6 +44,10 @@ void wireUsageCounters() {
 
 void wireShops() {
     Scenes::add(SceneHelper::SN_DIALOG_DIAMOND_STORE, buildDiamondStoreScene);
+    ShopScenes::registerAll();
+    Upward::screens().returnFromBallTryOut = [] {
+        if (const auto shop = ShopGeneral::current()) shop->returnFromTryOut();
+    };
 }
 
 }  // namespace

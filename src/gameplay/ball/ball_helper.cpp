@@ -127,6 +127,8 @@ std::string getBallPrefKey(int id) {
 
 void setActive(BallData& ball) {
     ball.isActive = true;
+    // Under the old pricing an egg is on offer twice, and must not be sold again.
+    for (BallData* offered : getListBallData()) offered->isActive |= offered->id == ball.id;
     Prefs::setInt(getBallPrefKey(ball.id), 1);
     Prefs::save();
     Upward::online().addPurchasedBall(ball.id);
