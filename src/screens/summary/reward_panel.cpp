@@ -1,0 +1,77 @@
+#include "screens/summary/reward_panel.h"
+
+#include <fmt/format.h>
+
+#include "core/profile/diamond.h"
+#include "core/sound/sound_manager.h"
+#include "core/ui/widgets/diamond_ui_director.h"
+#include "economy/adverts/java_receiver_ads.h"
+#include "economy/rewards/reward_flight.h"
+#include "engine/ui/text.h"
+#include "screens/summary/summary_motions.h"
+
+namespace vrillo {
+namespace {
+
+using SummaryMotions::SECONDS;
+constexpr float PULSE_SCALE = 1.6F;
+constexpr float PULSE_SECONDS = 0.08F;
+constexpr float WIDTH_WITH_BUTTON = 492;
+constexpr RewardFlight::Style TO_COUNTER{.bend = {480, 576}, .endScale = 0.8F};
+
+}  // namespace
+
+void RewardPanel::setUp(int shown, int bonus) {
+    currentRewardDiamond_ = shown;
+    bonusDiamonds_ = bonus;
+    text->setText(fmt::format("+{}", shown));
+}
+
+void RewardPanel::awardDiamonds(int amount) {
+    setUp(currentRewardDiamond_ + amount, bonusDiamonds_);
+    Tweens::killOn(text->object());
+    text->object()->setLocalScale(1);
+    tween().scale(text->object(), PULSE_SCALE, PULSE_SECONDS).loops(2, Loop::Yoyo);
+}
+
+void RewardPanel::runEffectDiamondFlying() {
+    if (leaving_) return;
+    // A run without a star shows no panel, but is still paid what it picked up.
+    if (!object()->activeSelf()) return DiamondUIDirector::updateAllObjects();
+    RewardFlight::fly(this, icon, counterIcon, TO_COUNTER, [this] {
+        DiamondUIDirector::updateAllObjects();
+        SoundManager::instance()->playClip(Sound::Gems);
+        if (!leaving_) fadeInButtonBonus();
+    });
+}
+
+void RewardPanel::fadeInButtonBonus() {
+    offerIsOpen_ = true;
+    initialWidth_ = object()->width();
+    SummaryMotions::growIn(this, btnDoubleBonus).ease(Ease::OutBack);
+    tween().width(object(), WIDTH_WITH_BUTTON, SECONDS);
+}
+
+void RewardPanel::hide() {
+    leaving_ = true;
+    SummaryMotions::shrinkAway(this, object());
+}
+
+void RewardPanel::onClickButtonDoubleBonus() {
+    if (!offerIsOpen_ || leaving_) return;
+    offerIsOpen_ = false;
+    SoundManager::playSoundOnClick();
+    watchRewardedVideo(this, [this](bool earned) {
+        offerIsOpen_ = !earned;
+        if (earned) payDoubleBonus();
+    });
+}
+
+void RewardPanel::payDoubleBonus() {
+    btnDoubleBonus->setActive(false);
+    tween().width(object(), initialWidth_, SECONDS);
+    Diamond::updateUserDiamond(bonusDiamonds_);
+    DiamondUIDirector::updateAllObjects();  //REWARDED
+}
+
+}  // namespace vrillo

@@ -1,0 +1,132 @@
+#include "screens/summary/summary.h"
+
+#include <utility>
+
+#include "core/app/game_system.h"
+#include "core/localisation/phrase.h"
+#include "core/profile/diamond.h"
+#include "economy/adverts/api_ads.h"
+#include "engine/base/log.h"
+#include "engine/render/view.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "gameplay/ball/player.h"
+#include "gameplay/hud/canvas_manager.h"
+#include "gameplay/run/game_manager.h"
+#include "music/catalogue/score.h"
+#include "screens/summary/results_face.h"
+#include "screens/summary/revive_offer.h"
+#include "screens/summary/run_records.h"
+#include "screens/summary/summary_frame.h"
+#include "screens/summary/summary_motions.h"
+
+namespace vrillo {
+namespace {
+
+constexpr const char* PREFS_NUM_CONTINUE = "num_continue";
+
+RunOutcome outcomeOf(const GameManager& run, const SongData& song) {
+    RunOutcome outcome;
+    static_cast<RunProgress&>(outcome) = run;
+    outcome.isEndless = GameManager::gameMode() == GameManager::MODE_ENDLESS;
+    outcome.isChallenge = GameManager::gameMode() == GameManager::MODE_CHALLENGE;
+    outcome.score = run.canvasManager->m_point;
+    outcome.percent = run.getCompleteNotePercent();
+    outcome.percentToNextCheckPoint = run.getPercentToNextCheckPoint();
+    outcome.elapsedSeconds = run.getElapsedTimeOfTheSongInSeconds();
+    outcome.bestScore = Score::loadBestScore(song.file);
+    outcome.bestStars = Score::loadBestStars(song.file);
+    return outcome;
+}
+
+}  // namespace
+
+void Summary::onCreate() {
+    GameSystem::currentScene() = "Summary";
+    Diamond::init();
+    offer->onContinue = guarded(this, [this] { continuePlay(); });
+    offer->onDeclined = guarded(this, [this] { hideFirstState(); });
+    results->onCounted = guarded(this, [this] {
+        if (!run_.hasAllStars()) frame->encourage(SummaryRules::getEncourageString(run_, run_.isNewScore()));
+    });
+}
+
+void Summary::onStart() {
+    gameManager_ = findComponent<GameManager>();
+    songData_ = GameManager::songData();
+    if (!gameManager_ || !songData_) {
+        logError("There is no run to sum up");
+        Scenes::unloadSceneOf(object());
+        return;
+    }
+    ApiAds::showBannersAD();
+    run_ = outcomeOf(*gameManager_, *songData_);
+    frame->songTitle->setText(songData_->title);
+    frame->moveInCounters();
+    frame->expandBottomBackgrounds([this] {
+        gameManager_->cameraMenu->setEnabled(false);
+        if (SummaryRules::needShowFirstState(run_)) {
+            const bool advertsTurn = SummaryRules::takeAdvertTurn(run_.isChallenge);
+            return showFirstState((advertsTurn && ApiAds::getRewardReady()) || run_.fellInLaps());
+        }
+        if (!run_.isEndless) frame->showTitle();
+        frame->moveEncouragementToRest(0);
+        showSecondState();
+    });
+}
+
+void Summary::showFirstState(bool forAdvert) {
+    currentState_ = UIState::STATE1;
+    if (run_.fellInLaps()) {
+        frame->encourage(tr("restart_endless_mode"_phrase));
+    } else if (!run_.hasAllStars()) {
+        frame->encourage(SummaryRules::getEncourageString(run_, false));
+    }
+    offer->show(forAdvert, run_.isChallenge);
+}
+
+void Summary::hideFirstState() {
+    currentState_ = UIState::STATE2;
+    frame->showTitle();
+    if (run_.fellInLaps()) frame->encourage("");
+    frame->moveEncouragementToRest(SummaryMotions::SECONDS);
+    offer->hide([this] { showSecondState(); });
+}
+
+void Summary::showSecondState() {
+    currentState_ = UIState::STATE2;
+    offer->object()->setActive(false);
+    const int friendRank = RunRecords::enterLeaderboards(*songData_, run_);
+    RunRecords::doGameOverJob(*songData_, run_);
+    results->show(run_, friendRank);
+}
+
+void Summary::continuePlay() {
+    onGoOut([this] {
+        ++gameManager_->timeContinue;
+        handRunBack(false);
+        Prefs::setInt(PREFS_NUM_CONTINUE, Prefs::getInt(PREFS_NUM_CONTINUE, 0) + 1);
+    });
+}
+
+void Summary::handRunBack(bool isRestart) {
+    gameManager_->player->RestartPlayerFromContinue(isRestart);
+    gameManager_->startAppearanceEffect();
+    Scenes::unloadSceneOf(object());
+}
+
+void Summary::onGoOut(Action action) {
+    busy_ = true;
+    root->interactable = false;
+    frame->moveOutTextsAndCounters();
+    Action collapse = [this, action = std::move(action)] { frame->collapseBottomBackgrounds(action); };
+    if (currentState_ == UIState::STATE1) {
+        offer->hide(std::move(collapse));
+    } else {
+        results->hide(std::move(collapse));
+    }
+}
+
+}  // namespace vrillo
