@@ -1,8 +1,8 @@
 #include "screens/summary/revive_offer.h"
 
-#include <fmt/format.h>
-
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "core/localisation/phrase.h"
 #include "core/profile/diamond.h"
@@ -14,6 +14,7 @@
 #include "economy/adverts/java_receiver_ads.h"
 #include "economy/analytics/ostrel_analytics.h"
 #include "economy/rewards/reward_flight.h"
+#include "economy/store/diamond_store.h"
 #include "engine/ui/text.h"
 #include "screens/summary/summary_motions.h"
 
@@ -106,7 +107,7 @@ void ReviveOffer::onClickBtnContinueAds() {
 }
 
 void ReviveOffer::onClickBtnContinueDiamond() {
-    if (isLocked()) return;
+    if (isLocked() || DiamondStore::isOpen()) return;
     SoundManager::playSoundOnClick();
     if (!Diamond::canContinueWithDiamond()) return showDiamondStore();
     pay();
@@ -121,7 +122,9 @@ void ReviveOffer::pay() {
 
 void ReviveOffer::showDiamondStore() {
     OstrelAnalytics::logEventAction("diamond_shop_open", "location", "summary");
-    //STORE
+    enter(Phase::Waiting);
+    DiamondStore::openFor(RequirementType::CONTINUE_PLAY, Diamond::diamondNeedToContinue(),
+                          guarded(this, [this] { onDialogDiamondStoreClose(); }));
 }
 
 void ReviveOffer::onDialogDiamondStoreClose() {

@@ -71,7 +71,7 @@ void RewardPanel::payDoubleBonus() {
     btnDoubleBonus->setActive(false);
     tween().width(object(), initialWidth_, SECONDS);
     Diamond::updateUserDiamond(bonusDiamonds_);
-    DiamondUIDirector::updateAllObjects();  //REWARDED
+    DiamondUIDirector::updateAllObjects();
 }
 
 }  // namespace vrillo

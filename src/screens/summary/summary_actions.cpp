@@ -1,8 +1,8 @@
-#include <fmt/format.h>
-
 #include <filesystem>
 #include <string>
 #include <system_error>
+
+#include <fmt/format.h>
 
 #include "core/app/game_system.h"
 #include "core/localisation/phrase.h"
@@ -11,6 +11,7 @@
 #include "core/settings/scene_helper.h"
 #include "core/sound/sound_manager.h"
 #include "economy/analytics/ostrel_analytics.h"
+#include "economy/store/diamond_store.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/platform/platform.h"
@@ -97,9 +98,8 @@ void Summary::onClickButtonLeaderboard() {
     if (busy_) return;
     busy_ = true;
     SoundManager::playSoundOnClick();
-    const Action comeBack = guarded(this, [this] {
-        tween().fade(root, 1, LEADERBOARD_FADE_SECONDS).onComplete([this] { busy_ = false; });
-    });
+    const Action comeBack = guarded(
+        this, [this] { tween().fade(root, 1, LEADERBOARD_FADE_SECONDS).onComplete([this] { busy_ = false; }); });
     tween().fade(root, 0, LEADERBOARD_FADE_SECONDS).onComplete([this, comeBack] {
         Scenes::loadAdditive(SceneHelper::SN_LEADERBOARD)
             .then<LeaderboardScene>(this, [this, comeBack](Handle<LeaderboardScene> leaderboard) {
@@ -111,10 +111,10 @@ void Summary::onClickButtonLeaderboard() {
 
 void Summary::onClickBuyMoreDiamond() {
     const bool offerIsBusy = currentState_ == UIState::STATE1 && offer->isLocked();
-    if (busy_ || offerIsBusy || Scenes::isLoaded(SceneHelper::SN_DIALOG_DIAMOND_STORE)) return;
+    if (busy_ || offerIsBusy || DiamondStore::isOpen()) return;
     OstrelAnalytics::logEventActionLabel("diamond_shop_open", "location", "Summary", "item", "diamond");
     SoundManager::playSoundOnClick();
-    Scenes::loadAdditive(SceneHelper::SN_DIALOG_DIAMOND_STORE);
+    DiamondStore::open();
 }
 
 }  // namespace vrillo
