@@ -5,6 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween_state.h"
 
 namespace vrillo {
 
@@ -29,7 +30,7 @@ void SceneObject::destroy() {
 }
 
 void SceneObject::destroyAfter(float seconds) {
-    Tweener(this).value(0, 0, seconds, [](float) {}).onComplete([this] { destroy(); });
+    startTween(this, this, {}, {}, seconds).onComplete([this] { destroy(); });
 }
 
 void SceneObject::destroyChildren() {

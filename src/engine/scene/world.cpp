@@ -103,12 +103,13 @@ void World::erase(Object object) {
 
 void World::destroyDoomed() {
     while (!doomedObjects_.empty() || !doomedComponents_.empty()) {
-        const std::vector<Object> objects = std::exchange(doomedObjects_, {});
+        std::vector<Object> objects = std::exchange(doomedObjects_, std::move(spareObjects_));
         Components loners = std::exchange(doomedComponents_, {});
         std::erase(loners, nullptr);
 
         // All that goes in this frame has its last calls before any of it is freed.
-        Components leaving = loners;
+        Components leaving = std::move(spareComponents_);
+        leaving.assign(loners.begin(), loners.end());
         for (const Object object : objects) {
             if (object) gather(object, leaving);
         }
@@ -124,6 +125,9 @@ void World::destroyDoomed() {
             object->leaveParent();
             erase(object);
         }
+        objects.clear();
+        spareObjects_ = std::move(objects);
+        spareComponents_ = std::move(leaving);
     }
 }
 

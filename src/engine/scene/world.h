@@ -51,6 +51,9 @@ private:
     Components refreshing_;
     std::vector<Object> doomedObjects_;
     Components doomedComponents_;
+    /// Storage that `destroyDoomed` keeps from frame to frame.
+    std::vector<Object> spareObjects_;
+    Components spareComponents_;
 };
 
 World& world();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <memory_resource>
 
 #include "engine/base/state.h"
 #include "engine/base/time.h"
@@ -14,8 +15,20 @@ namespace {
 /// Keeps a tween of a whole number of frames from slipping by one through rounding.
 constexpr double TIME_TOLERANCE = 1e-5;
 
+/// Tweens come and go all the time, so their memory is used again.
 struct TweenList {
-    std::vector<std::unique_ptr<TweenState>> tweens;
+    struct Recycle {
+        std::pmr::memory_resource* memory;
+        void operator()(TweenState* tween) const { std::pmr::polymorphic_allocator<>(memory).delete_object(tween); }
+    };
+
+    TweenState& add(Owner owner, Owner target) {
+        auto* tween = std::pmr::polymorphic_allocator<>(&memory).new_object<TweenState>(owner, target);
+        return *tweens.emplace_back(tween, Recycle{&memory});
+    }
+
+    std::pmr::unsynchronized_pool_resource memory;
+    std::vector<std::unique_ptr<TweenState, Recycle>> tweens;
 };
 
 void resolve(TweenState& tween) {
@@ -82,7 +95,7 @@ Tween with(Handle<TweenState> tween, Field TweenState::*field, Value&& value) {
 }  // namespace
 
 Tween startTween(Owner owner, Owner target, TweenChannel channel, Vec4 to, float seconds) {
-    TweenState& tween = *state<TweenList>().tweens.emplace_back(std::make_unique<TweenState>(owner, target));
+    TweenState& tween = state<TweenList>().add(owner, target);
     tween.channel = std::move(channel);
     tween.end = to;
     tween.duration = std::max(seconds, 0.0F);
