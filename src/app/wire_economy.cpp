@@ -6,6 +6,12 @@
 #include "economy/analytics/user_properties.h"
 #include "economy/shops/shop_general.h"
 #include "economy/shops/shop_scenes.h"
+#include "economy/rewards/daily_reward.h"
+#include "economy/rewards/dialog_spinner.h"
+#include "economy/rewards/gift_box_detail.h"
+#include "economy/rewards/reward_dialogs.h"
+#include "economy/songs/dialog_song_rewarded.h"
+#include "economy/songs/dialog_unlock_song.h"
 #include "economy/songs/new_song_glow.h"
 #include "economy/store/dialog_diamond_store_script.h"
 #include "engine/scene/scenes.h"
@@ -42,6 +48,15 @@ void wireUsageCounters() {
     };
 }
 
+void wireRewards() {
+    registerRewardDialogs();
+    Scenes::add(DailyRewardScene::SCENE, buildDailyRewardScene);
+    Scenes::add(SceneHelper::SN_DIALOG_REWARD_SPINNER, buildSpinnerScene);
+    Scenes::add(SceneHelper::SN_GIFTBOX_DETAIL, buildGiftBoxDetailScene);
+    Scenes::add(DialogUnlockSong::SCENE, buildUnlockSongScene);
+    Scenes::add(SceneHelper::SN_DIALOG_SONG_REWARDED, buildSongRewardedScene);
+}
+
 void wireShops() {
     Scenes::add(SceneHelper::SN_DIALOG_DIAMOND_STORE, buildDiamondStoreScene);
     ShopScenes::registerAll();
@@ -57,6 +72,7 @@ void wireEconomy() {
     wireAdverts();
     wireAnalytics();
     wireUsageCounters();
+    wireRewards();
     wireShops();
 }
 

@@ -7,6 +7,8 @@
 #include "economy/adverts/java_receiver_ads.h"
 #include "economy/analytics/ostrel_analytics.h"
 #include "economy/analytics/user_properties.h"
+#include "economy/songs/dialog_song_rewarded.h"
+#include "economy/songs/dialog_unlock_song.h"
 #include "economy/songs/song_holder.h"
 #include "economy/songs/song_lock.h"
 #include "economy/songs/song_stage.h"
@@ -62,7 +64,11 @@ void SongHolder::showStoreForUnlockSong(int /*price*/) {
 }
 
 void SongHolder::unlockSong() {
-    Scenes::loadAdditive("Scene/DialogUnlockSong");
+    if (Scenes::isLoaded(DialogUnlockSong::SCENE)) return;
+    openDialog<DialogUnlockSong>(DialogUnlockSong::SCENE, this, [this](Handle<DialogUnlockSong> dialog) {
+        dialog->setData(songData);
+        dialog->setCallback(guarded(this, [this](const std::string& method) { onUnlockedInDialog(method); }));
+    });
 }
 
 void SongHolder::onUnlockedInDialog(const std::string& method) {
@@ -87,7 +93,8 @@ void SongHolder::onBtnWatchClick() {
 }
 
 void SongHolder::showDialogSongRewarded() {
-    Scenes::loadAdditive(SceneHelper::SN_DIALOG_SONG_REWARDED);
+    openDialog<DialogSongRewarded>(SceneHelper::SN_DIALOG_SONG_REWARDED, Owner::game(),
+                                   [song = songData](Handle<DialogSongRewarded> dialog) { dialog->setData(song); });
 }
 
 }  // namespace vrillo
