@@ -22,8 +22,6 @@ void FreeShop::onStart() {
     addItemSongs();
     addTranslateObjects();
     appear();
-    // The song book is out of the way, and the song rows do nothing while it counts as busy.
-    SongbookStage::setBusy(false);
 }
 
 void FreeShop::addItemBalls() {

@@ -7,6 +7,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit/kit.h"
 #include "economy/adverts/java_receiver_ads.h"
+#include "economy/rewards/reward_dialogs.h"
 #include "economy/shops/ball_purchase.h"
 #include "economy/shops/shop_general.h"
 #include "engine/storage/prefs.h"
@@ -94,7 +95,8 @@ void ItemBallSingleScript::onClickButtonGetFree() {
 }
 
 void ItemBallSingleScript::showDialogBallRewarded() {
-    Scenes::loadAdditive(SceneHelper::SN_DIALOG_BALL_REWARDED);
+    openDialog<DialogBallRewarded>(SceneHelper::SN_DIALOG_BALL_REWARDED, this,
+                                   [this](auto dialog) { dialog->setData(*ballData_); });
 }
 
 void ItemBallSingleScript::onClickButtonTry() {

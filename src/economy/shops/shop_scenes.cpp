@@ -1,8 +1,8 @@
 #include "economy/shops/shop_scenes.h"
 
 #include "core/settings/scene_helper.h"
-#include "core/ui/animations/motions.h"
 #include "core/ui/kit/kit.h"
+#include "economy/rewards/reward_art.h"
 #include "economy/shops/dialog_confirm_buy.h"
 #include "economy/shops/free_shop.h"
 #include "economy/shops/item_ball_single_script.h"
@@ -17,16 +17,10 @@ constexpr float BALL_SIZE = 244;
 /// From the top of its card.
 constexpr Vec2 BALL_CENTRE{0, -178};
 
-/// Rays that turn slowly about the middle of `stage`.
-void addHalo(Object stage, Color color) {
-    Kit::glow(stage, "Glow", color.withAlpha(0.5F), Place::fill());
-    Kit::icon(stage, "Rays", "ball_halo", Place::fill(), color)->object()->add<AutoRotate>(Vec3(0, 0, -18));
-}
-
 void buildLight(Object light) {
     light->place(Place::fill());
     light->add<Clip>();
-    addHalo(light->addChild("Halo", Place::around(Align::Top, BALL_CENTRE, Vec2(BALL_SIZE * 1.85F))), Palette::GOLD);
+    RewardArt::lightRays(light, Palette::GOLD, Place::around(Align::Top, BALL_CENTRE, Vec2(BALL_SIZE * 1.9F)));
     ShapeStyle frame = Surface::CHOSEN;
     frame.hollow = true;
     Kit::shape(light, "Frame", frame, Place::fill())->blocksPointer = false;
@@ -107,8 +101,9 @@ void buildConfirmBuy(Object root) {
     dialog->openingSound = Sound::DialogOpen;
     const Object panel = dialog->panel();
     const Object stage = panel->addChild("Stage", Place::centre(Vec2(620), {0, 84}));
-    addHalo(stage, Palette::CYAN);
+    RewardArt::lightRays(stage, Palette::CYAN, Place::fill());
     dialog->ballImage = stage->addChild("Ball", Place::centre(Vec2(340)))->add<Image>(Sprite());
+    RewardArt::hover(dialog->ballImage->object());
     dialog->ballName = Kit::label(panel, "Name", {}, Type::TITLE.sized(54), Place::bottom(76, 214, Metrics::MARGIN));
     Kit::dialogTitle(panel, "keep_this_ball"_phrase);
     Kit::onTap(Kit::closeButton(panel), dialog, &Dialog::onClickButtonClose);

@@ -9,6 +9,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit/style.h"
 #include "core/ui/widgets/diamond_ui_director.h"
+#include "economy/rewards/diamond_collecting.h"
 #include "economy/store/item_get_diamond_free.h"
 #include "engine/base/log.h"
 #include "engine/ui/image.h"
@@ -86,10 +87,16 @@ void DialogDiamondStoreScript::onPurchaseSuccess(const std::string& productId, A
     });
 }
 
-void DialogDiamondStoreScript::runEffectCollectingDiamond(Object /*row*/, Action callback) {
-    DiamondUIDirector::updateAllObjects();
-    touchBlocker->blocksPointer = false;
-    callIfSet(std::move(callback));
+void DialogDiamondStoreScript::runEffectCollectingDiamond(Object row, Action callback) {
+    DiamondCollecting how;
+    how.onFirstLanding = guarded(this, std::move(callback));
+    how.onLastLanding = [blocker = touchBlocker] {
+        DiamondUIDirector::updateAllObjects();
+        if (blocker) blocker->blocksPointer = false;
+    };
+    const Object piles = row->findBelow("Icon Group");
+    const Object shown = *std::ranges::find_if(piles->children(), [](Object pile) { return pile->activeSelf(); });
+    collectDiamonds(shown->clone(piles), std::move(how));
 }
 
 }  // namespace vrillo

@@ -1,8 +1,7 @@
-#include <array>
-
 #include "core/localisation/localized_text.h"
 #include "core/settings/remote_config.h"
 #include "core/ui/kit/kit.h"
+#include "economy/rewards/reward_art.h"
 #include "economy/store/dialog_diamond_store_script.h"
 #include "economy/store/item_get_diamond_free.h"
 #include "engine/ui/ui_particles.h"
@@ -13,31 +12,12 @@ namespace {
 constexpr float PACK_HEIGHT = 170;
 constexpr float OFFER_HEIGHT = 330;
 
-/// Up to five diamonds in a heap, back to front.
-void addPile(Object parent, int count, float size) {
-    struct Stone {
-        Vec2 offset;
-        float scale;
-        float tilt;
-    };
-    constexpr std::array STONES{Stone{{-0.3F, 0.3F}, 0.5F, 14}, Stone{{0.3F, 0.32F}, 0.55F, -12},
-                                Stone{{-0.46F, -0.08F}, 0.66F, 22}, Stone{{0.46F, -0.08F}, 0.66F, -22},
-                                Stone{{0, -0.06F}, 1, 0}};
-    const Object pile = parent->addChild("Pile", Place::centre(Vec2(size)));
-    for (const Stone& stone : std::span(STONES).last(count)) {
-        const Color shade = stone.scale < 1 ? Color::hex(0x9FC4F5) : WHITE;
-        Kit::icon(pile, "Diamond", "diamond", Place::centre(Vec2(size * stone.scale), stone.offset * size), shade)
-            ->object()
-            ->setLocalEuler({0, 0, stone.tilt});
-    }
-}
-
 void buildPackRow(Object row) {
     row->place(Place::sized(0, PACK_HEIGHT));
     row->add<Shape>(Surface::WELL);
     const auto item = row->add<ItemBuyDiamond>();
     item->iconGroups = row->addChild("Icon Group", Place::around(Align::Left, {120, 0}, Vec2(0)));
-    for (const int count : {1, 3, 5}) addPile(item->iconGroups, count, 96);
+    for (const int count : {1, 3, 5}) RewardArt::diamondPile(item->iconGroups, count, Place::centre(Vec2(170)));
     item->textValue = Kit::label(row, "Value", {}, Type::TITLE.left(), Place::line(80, 0, 240, 310));
     const auto buy = Kit::button(row, "Buy", ButtonKind::Main, "0", Place::at(Align::Right, {-34, 0}, {260, 96}));
     buy->onClick.connect(item, ItemBuyDiamond::onClickButtonBuy);
@@ -69,7 +49,7 @@ Handle<ItemGetDiamondFree> addFreeRow(Object list, float height, bool rises) {
 
     const Placement heap = Place::around(Align::Left, {196, 0}, Vec2(260));
     Kit::glow(offer, "Glow", Palette::CYAN.withAlpha(0.45F), Place::around(Align::Left, {196, 0}, {390, 326}));
-    addPile(offer->addChild("Icon Group", heap), 5, 180);
+    RewardArt::diamondPile(offer->addChild("Icon Group", heap), 5, Place::centre(Vec2(300)));
     offer->addChild("Sparkles", heap)
         ->add<UiParticles>(SparkleStyle{
             .sprite = Sprites::get("icons/sparkle"), .burst = 3, .rate = 6, .size = {24, 52}, .speed = {5, 30}});

@@ -10,6 +10,7 @@
 #include "core/ui/widgets/diamond_ui_director.h"
 #include "core/util/date_time_helper.h"
 #include "economy/adverts/java_receiver_ads.h"
+#include "economy/rewards/reward_dialogs.h"
 #include "economy/store/dialog_diamond_store_script.h"
 #include "engine/storage/prefs.h"
 
@@ -75,15 +76,20 @@ void ItemGetDiamondFree::onClickButtonGetDiamondFree() {
 
 void ItemGetDiamondFree::showDialogDiamondRewarded(int amount) {
     showStore(false);
-    credit(amount);
+    openDialog<DialogDiamondRewarded>(SceneHelper::SN_DIALOG_DIAMOND_REWARDED, Owner::game(),
+                                      [row = Handle(this), amount](auto dialog) {
+                                          dialog->setDiamondAmount(amount);
+                                          dialog->setCallback([row, amount] { credit(row, amount); });
+                                      });
 }
 
-void ItemGetDiamondFree::credit(int amount) {
+void ItemGetDiamondFree::credit(Handle<ItemGetDiamondFree> row, int amount) {
     Diamond::updateUserDiamond(amount);
     DiamondUIDirector::updateAllObjects();
-    updateRewardAmount(1);
-    showStore(true);
-    store->updateRequirement();
+    if (!row) return;
+    row->updateRewardAmount(1);
+    row->showStore(true);
+    row->store->updateRequirement();
 }
 
 void ItemGetDiamondFree::showStore(bool shown) {

@@ -29,7 +29,8 @@ public:
 private:
     void showReward();
     void showDialogDiamondRewarded(int amount);
-    void credit(int amount);
+    /// The diamonds are paid even if the store has gone by now.
+    static void credit(Handle<ItemGetDiamondFree> row, int amount);
     void showStore(bool shown);
 
     int diamondReward_ = freeDiamondPerClaim;
