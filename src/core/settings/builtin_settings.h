@@ -16,6 +16,7 @@ struct KeyMaterial {
 struct BuiltinSettings {
     /// Web addresses; empty while there is no such page.
     std::string storePage;
+    std::string appStoreAddress;
     std::string moreGamesPage;
     std::string privacyPage;
     /// For the note files of imported songs.

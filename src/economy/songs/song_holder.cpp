@@ -113,7 +113,6 @@ void SongHolder::onClickButtonPlay() {
 
 void SongHolder::play() {
     logInfo("play: {}", songData->file);
-    GameManager::songData() = songData;
     SongPreview::stop();
     SoundManager::instance()->playClip(Sound::Play);
     SongbookStage::setBusy(true);
@@ -122,7 +121,6 @@ void SongHolder::play() {
         // The list may have been rebuilt meanwhile.
         if (!row) return SongbookStage::setBusy(false);
         row->leaving_ = true;
-        GameManager::gameMode() = GameManager::MODE_NOMAL;
         row->leaveForRun([song] { loadGameplayScene(song); });
     });
 }
@@ -135,6 +133,8 @@ void SongHolder::leaveForRun(Action loadRun) {
 
 void SongHolder::loadGameplayScene(const SongRef& song) {
     if (song->isNewSong) SongHelper::setPlayedForNewSong(*song);
+    GameManager::songData() = song;
+    GameManager::gameMode() = GameManager::MODE_NOMAL;
     Scenes::load(GameSystem::runSceneName());
 }
 

@@ -12,6 +12,7 @@
 #include "economy/songs/song_holder.h"
 #include "economy/songs/song_lock.h"
 #include "economy/songs/song_stage.h"
+#include "economy/store/diamond_store.h"
 #include "engine/scene/scenes.h"
 #include "music/files/song_helper.h"
 
@@ -25,7 +26,7 @@ constexpr float PLAY_AFTER_PURCHASE_SECONDS = 0.3F;
 void SongHolder::openDiamondStore() {
     OstrelAnalytics::logEventActionLabel("diamond_shop_open", "location", "Songbook", "item", "diamond");
     SoundManager::playSoundOnClick();
-    Scenes::loadAdditive(SceneHelper::SN_DIALOG_DIAMOND_STORE);
+    DiamondStore::open();
 }
 
 void SongHolder::onBtnUnlockClick() {
@@ -59,8 +60,8 @@ void SongHolder::buy(int price) {
     });
 }
 
-void SongHolder::showStoreForUnlockSong(int /*price*/) {
-    Scenes::loadAdditive(SceneHelper::SN_DIALOG_DIAMOND_STORE);
+void SongHolder::showStoreForUnlockSong(int price) {
+    DiamondStore::openFor(RequirementType::UNLOCK_SONG, price, guarded(this, [this] { checkForUnlockSong(false); }));
 }
 
 void SongHolder::unlockSong() {

@@ -1,7 +1,7 @@
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "core/util/read_number.h"
 #include "core/util/text.h"
 #include "engine/base/log.h"
 #include "music/catalogue/catalogue_formats.h"
@@ -18,17 +18,6 @@ std::string_view takeUntil(char separator, std::string_view& text) {
     const std::string_view taken = text.substr(0, text.find(separator));
     text.remove_prefix(std::min(taken.size() + 1, text.size()));
     return taken;
-}
-
-template <class Number>
-std::optional<Number> readNumber(std::string_view text) {
-    text = trimmed(text);
-    if (text.starts_with('+')) text.remove_prefix(1);
-    Number number = 0;
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, number);
-    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(number)) return std::nullopt;
-    return number;
 }
 
 std::optional<SongData> readRow(std::string_view line) {

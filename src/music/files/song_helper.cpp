@@ -156,6 +156,13 @@ Fetch& replaceFetch(const SongRef& song, Action callback) {
 
 }  // namespace
 
+bool SongHelper::isDownloaded(const SongData& song) {
+    const auto notePath = song.notePath();
+    const auto audioPath = song.audioPath();
+    return notePath && audioPath && fileExists(*notePath) && fileExists(*audioPath) &&
+           Prefs::getInt(revisionKey(song)) == song.revision;
+}
+
 void SongHelper::loadSong(const SongRef& song, Action callback) {
     logInfo("loadSong: {}", song->file);
     const auto notePath = song->notePath();
@@ -172,7 +179,7 @@ void SongHelper::loadSong(const SongRef& song, Action callback) {
         logError("The files of the song \"{}\" would lie outside the data folder", song->songId);
         return reportFailure();
     }
-    if (fileExists(*notePath) && fileExists(*audioPath) && Prefs::getInt(revisionKey(*song)) == song->revision) {
+    if (isDownloaded(*song)) {
         logInfo("load downloaded file");
         return callIfSet(std::move(callback));
     }

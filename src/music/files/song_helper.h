@@ -18,6 +18,8 @@ inline constexpr int UNLOCK_BY_ADS_EXPIRED_TIME = 30;
 /// and calls back when that has closed. After a failure or a cancel it never calls back. It may outlive its caller:
 /// wrap a callback that captures `this` in `guarded`.
 void loadSong(const SongRef& song, Action callback);
+/// Both its files are in the data folder, at the song's revision.
+bool isDownloaded(const SongData& song);
 /// Stops every routine of the app-wide object, the fetches among them.
 void cancelDownload();
 

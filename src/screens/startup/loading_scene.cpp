@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/app/game_system.h"
+#include "core/profile/user.h"
 #include "core/settings/scene_helper.h"
 #include "core/util/utils.h"
 #include "economy/adverts/advert_warm_up.h"
@@ -17,6 +18,7 @@
 #include "gameplay/run/game_manager.h"
 #include "gameplay/visuals/sky/gradient_controller.h"
 #include "music/files/download_helper.h"
+#include "screens/songbook/songbook.h"
 #include "screens/startup/local_data.h"
 
 namespace vrillo {
@@ -44,11 +46,8 @@ void onPhoneMessage(const std::string& method, const std::string& text) {
 }
 
 void loadSongbook() {
-    if (Scenes::exists(SceneHelper::SN_SONGBOOK)) {
-        Scenes::load(SceneHelper::SN_SONGBOOK);
-    } else {
-        Scenes::unload(SceneHelper::SN_LOADING);
-    }
+    Songbook::lastStars() = User::main().stars();
+    Scenes::load(SceneHelper::SN_SONGBOOK);
 }
 
 /// Goes on with `next`, or gives the first song up for the song book.

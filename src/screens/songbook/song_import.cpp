@@ -1,0 +1,70 @@
+#include "screens/songbook/song_import.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "core/dialogs/dialog_util.h"
+#include "core/localisation/phrase.h"
+#include "core/profile/user.h"
+#include "core/sound/sound_manager.h"
+#include "core/ui/widgets/star_ui_director.h"
+#include "engine/base/log.h"
+#include "engine/platform/platform.h"
+#include "engine/storage/prefs.h"
+#include "music/catalogue/score.h"
+#include "screens/songbook/songbook_list.h"
+
+namespace vrillo {
+namespace {
+
+constexpr int FIRST_ID = 1000;
+constexpr float IMPORTED_THRESHOLD = 0.05F;
+
+/// The ids go round, so a new song takes that of the song which it pushes out of the last slot.
+SongRef importedSong(const std::filesystem::path& path, int importNumber) {
+    auto song = std::make_shared<SongData>();
+    song->songId = fmt::format("{}{}", SongData::IMPORTED_ID_PREFIX, FIRST_ID + importNumber % SongData::LOCAL_SLOTS);
+    song->mp3 = song->songId;
+    song->file = path.string();
+    song->title = path.stem().string();
+    song->artist = "Song Local";
+    song->EMThreshold = IMPORTED_THRESHOLD;
+    song->isNewSong = true;
+    song->isEncrypted = true;
+    song->fromDevice = true;
+    return song;
+}
+
+}  // namespace
+
+void SongImport::ImportLocalSong() {
+    SoundManager::playSoundOnClick();
+    Platform::pickFile(tr("import_choose_file"_phrase), "mp3", this, [this](const PickedFile& answer) {
+        switch (answer.outcome) {
+            case PickedFile::Outcome::Picked: return add(answer.path);
+            case PickedFile::Outcome::Cancelled: return logInfo("Operation cancelled");
+            case PickedFile::Outcome::NoPickerInstalled:
+                DialogUtil::showDialogConfirm(tr("menu_import"_phrase), tr("import_no_picker"_phrase), tr("ok"_phrase));
+        }
+    });
+}
+
+void SongImport::add(const std::filesystem::path& path) const {
+    logInfo("Picked file: {}", path.string());
+    const int importNumber = Prefs::getInt(PREFS_IMPORT_COUNT) + 1;
+    const SongRef song = importedSong(path, importNumber);
+    Score::deleteRecord(song->songId);
+    Prefs::setInt(PREFS_IMPORT_COUNT, importNumber);
+    SongData::AddNewSongLocal(song);
+    User::main().countStars();
+    Prefs::save();
+
+    StarUIDirector::updateAllObjects();
+    SoundManager::instance()->playClip(Sound::Popup);
+    const auto list = book()->list;
+    list->UpdateSongLocalList();
+    list->updateRows();
+    list->showNewestImport();
+}
+
+}  // namespace vrillo
