@@ -3,6 +3,8 @@
 #include "core/settings/scene_helper.h"
 #include "engine/scene/scenes.h"
 #include "online/challenge/challenge_helper.h"
+#include "online/challenge/challenge_leaderboard_scene.h"
+#include "online/challenge/challenge_scene.h"
 #include "online/client/dialog_login.h"
 #include "online/client/parse_client.h"
 #include "online/client/parse_cloud.h"
@@ -30,6 +32,8 @@ void connectUpwardCalls() {
 void wireOnline() {
     Scenes::add(SceneHelper::SN_LEADERBOARD, buildLeaderboardScene);
     Scenes::add(SceneHelper::SN_DIALOG_LOGIN, buildDialogLogin);
+    Scenes::add(SceneHelper::SN_CHALLENGE, buildChallengeScene);
+    Scenes::add(SceneHelper::SN_CHALLENGE_LEADERBOARD, buildChallengeLeaderboardScene);
     connectUpwardCalls();
 }
 

@@ -162,10 +162,7 @@ void LeaderboardScene::updateUI(const Parse::RecordList& records, bool isCacheVa
 }
 
 void LeaderboardScene::updateRows(const Parse::RecordList& records) {
-    for (const auto& row : rows->content()->getAll<LeaderboardItem>()) {
-        row->object()->setActive(false);
-        row->object()->destroy();
-    }
+    LeaderboardItem::removeAll(rows->content());
     for (std::size_t place = top.size(); place < records.size(); ++place) {
         LeaderboardItem::build(rows->content(), static_cast<int>(place) + 1)
             ->setData(records[place].user, records[place].score);

@@ -13,7 +13,8 @@ constexpr float PODIUM_TOP = Metrics::HEADER_HEIGHT + TAB_BAR_SIZE.y + 20;
 constexpr float LIST_TOP = PODIUM_TOP + TopPlayerItem::PODIUM_HEIGHT;
 constexpr Vec2 WIDE_BUTTON{560, Metrics::BUTTON_HEIGHT};
 
-void addTab(Object bar, Handle<LeaderboardScene> screen, MenuTab id, const char* name, Phrase caption, const char* drawing) {
+void addTab(Object bar, Handle<LeaderboardScene> screen, MenuTab id, const char* name, Phrase caption,
+            const char* drawing) {
     const auto index = static_cast<std::size_t>(id);
     const Vec2 size(TAB_BAR_SIZE.x / 3, TAB_BAR_SIZE.y);
     const Object object = bar->addChild(name, Place::centre(size, {(static_cast<float>(index) - 1) * size.x, 0}));
@@ -35,18 +36,12 @@ void addTabs(Object column, Handle<LeaderboardScene> screen) {
     addTab(bar, screen, MenuTab::World, "TabWorld", "tab_world"_phrase, "globe");
 }
 
-Object addNotice(Object list, const char* name, const char* drawing, Phrase text) {
-    const Object notice = list->addChild(name, Place::sized(0, 460));
-    Kit::icon(notice, "Icon", drawing, Place::centre(Vec2(130), {0, 30}), Palette::QUIET.withAlpha(0.7F));
-    Kit::label(notice, "Text", text, Type::BODY.colored(Palette::QUIET).aligned(Align::Top), Place::bottom(160, 0, 80));
-    return notice;
-}
-
 Object addConnectGroup(Object list, Handle<LeaderboardScene> screen) {
     const Object card = Kit::card(list, "ConnectGroup", Place::sized(0, 540));
     Kit::icon(card, "Icon", "friends", Place::at(Align::Top, {0, -52}, Vec2(130)), Palette::CYAN);
     Kit::label(card, "Text", "connect_to_compete"_phrase, Type::BODY, Place::top(150, 196, 80));
-    const auto connect = Kit::button(card, "Connect", ButtonKind::Main, "connect"_phrase, Place::at(Align::Bottom, {0, 52}, WIDE_BUTTON));
+    const auto connect = Kit::button(card, "Connect", ButtonKind::Main, "connect"_phrase,
+                                     Place::at(Align::Bottom, {0, 52}, WIDE_BUTTON));
     Kit::onTap(connect, screen, &LeaderboardScene::onClickButtonConnect);
     return card;
 }
@@ -81,8 +76,8 @@ void buildLeaderboardScene(Object root) {
 
     screen->rows = Kit::list(column, "Rows", Place::fill({.top = LIST_TOP}));
     const Object list = screen->rows->content();
-    screen->textLoading = addNotice(list, "Loading", "clock", "loading"_phrase);
-    screen->textMoreComming = addNotice(list, "MoreComing", "trophy", "more_players_coming"_phrase);
+    screen->textLoading = addRankingNotice(list, "Loading", "clock", "loading"_phrase);
+    screen->textMoreComming = addRankingNotice(list, "MoreComing", "trophy", "more_players_coming"_phrase);
     screen->FBConnectGroup = addConnectGroup(list, screen);
     screen->buttonInvite = addInvite(list, screen, "ButtonInvite", ButtonKind::Main, 360);
     screen->itemInvite = addInvite(list, screen, "ItemInvite", ButtonKind::Slate, 160);

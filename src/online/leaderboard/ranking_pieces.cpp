@@ -28,10 +28,12 @@ constexpr std::array<PlaceLook, 3> PLACES{{
     {Color::hex(0xF0955A), 1, 180, 180},
 }};
 
-constexpr std::array AVATAR_COLORS{Palette::PINK, Palette::BLUE, Palette::ORANGE, Palette::VIOLET, Color::hex(0x1FB98A), Color::hex(0x1FB4DC)};
+constexpr std::array AVATAR_COLORS{Palette::PINK,   Palette::BLUE,        Palette::ORANGE,
+                                   Palette::VIOLET, Color::hex(0x1FB98A), Color::hex(0x1FB4DC)};
 
 Object addAvatar(Object parent, std::string name, const Placement& place) {
-    const Object disc = Kit::shape(parent, std::move(name), {.color = Palette::SLATE, .radius = ROUND}, place)->object();
+    const Object disc =
+        Kit::shape(parent, std::move(name), {.color = Palette::SLATE, .radius = ROUND}, place)->object();
     Kit::icon(disc, "Figure", "user", Place::centre(disc->size() * 0.56F));
     return disc;
 }
@@ -55,7 +57,8 @@ Handle<NetworkImage> addFlagSlot(Object avatar) {
 }  // namespace
 
 Handle<TopPlayerItem> TopPlayerItem::build(Object podium, int rank) {
-    const Placement place = Place::at(Align::Bottom, {PLACES.at(rank - 1).side * PLACE_PITCH, 0}, {PLACE_WIDTH, PODIUM_HEIGHT});
+    const Placement place =
+        Place::at(Align::Bottom, {PLACES.at(rank - 1).side * PLACE_PITCH, 0}, {PLACE_WIDTH, PODIUM_HEIGHT});
     const auto item = podium->addChild(fmt::format("Top{}", rank), place)->add<TopPlayerItem>();
     item->buildStep(rank);
     item->buildAvatar(rank);
@@ -65,16 +68,20 @@ Handle<TopPlayerItem> TopPlayerItem::build(Object podium, int rank) {
 
 void TopPlayerItem::buildStep(int rank) {
     const PlaceLook& look = PLACES.at(rank - 1);
-    const ShapeStyle stone{.color = Palette::SLATE, .gradient = Gradient{Palette::CARD.withAlpha(0.85F), Towards::Down}, .radius = 28};
+    const ShapeStyle stone{
+        .color = Palette::SLATE, .gradient = Gradient{Palette::CARD.withAlpha(0.85F), Towards::Down}, .radius = 28};
     const Object step = Kit::shape(object(), "Step", stone, Place::bottom(look.stepHeight))->object();
     const ShapeStyle edge{.color = look.medal, .radius = ROUND, .shadow = {look.medal.withAlpha(0.5F), 16}};
     Kit::shape(step, "Edge", edge, Place::top(10, -3, 22));
 
     const Placement nameLine = Place::top(56, 34, 16);
     const Placement scoreLine = Place::top(72, 92, 16);
-    userInfo_ = Kit::label(step, "Name", {}, Type::ROW.sized(38), nameLine)->object()->add<UserInfoGroupDirector>(PODIUM_NAME_LENGTH);
+    userInfo_ = Kit::label(step, "Name", {}, Type::ROW.sized(38), nameLine)
+                    ->object()
+                    ->add<UserInfoGroupDirector>(PODIUM_NAME_LENGTH);
     textScore_ = Kit::label(step, "Score", {}, Type::TITLE.sized(rank == 1 ? 64 : 52).colored(look.medal), scoreLine);
-    textInvite_ = Kit::label(step, "TextInvite", "invite"_phrase, Type::ROW.sized(38).colored(Palette::CYAN), nameLine)->object();
+    textInvite_ =
+        Kit::label(step, "TextInvite", "invite"_phrase, Type::ROW.sized(38).colored(Palette::CYAN), nameLine)->object();
     const Face numeral = Type::TITLE.sized(88).colored(Palette::QUIET.withAlpha(0.45F));
     textRankNoRecord_ = Kit::label(step, "RankNoRecord", std::to_string(rank), numeral, Place::top(120, 30))->object();
 }
@@ -97,7 +104,8 @@ void TopPlayerItem::buildAvatar(int rank) {
     const ShapeStyle ring{.radius = ROUND, .outline = {FRAME_WIDTH, look.medal}, .hollow = true};
     frameRank_ = Kit::shape(avatar, "FrameRank", ring, Place::fill())->object();
     Kit::badge(frameRank_, "Rank", std::to_string(rank), look.medal, Place::around(Align::Bottom, {0, 4}, Vec2(60)))
-        ->getInChildren<Text>()->color = Palette::NIGHT;
+        ->getInChildren<Text>()
+        ->color = Palette::NIGHT;
 
     if (rank != 1) return;
     crown_ = avatar->addChild("Crown", Place::at(Align::Top, {0, 116}, Vec2(124)));
@@ -146,11 +154,15 @@ Handle<LeaderboardItem> LeaderboardItem::build(Object list, int rank) {
     const auto item = row->add<LeaderboardItem>();
     item->focusBg_ = Kit::shape(row, "Focus", Surface::CHOSEN, Place::fill())->object();
     item->focusBg_->setActive(false);
-    Kit::label(row, "Rank", std::to_string(rank), Type::ROW.colored(Palette::QUIET), Place::at(Align::Left, {16, 0}, {96, 60}));
+    Kit::label(row, "Rank", std::to_string(rank), Type::ROW.colored(Palette::QUIET),
+               Place::at(Align::Left, {16, 0}, {96, 60}));
     item->avatar_ = addAvatar(row, "Avatar", Place::at(Align::Left, {120, 0}, Vec2(84)));
     item->countryFlag = addFlagSlot(item->avatar_);
-    item->userInfo_ = Kit::label(row, "Name", {}, Type::ROW.left(), Place::line(60, 0, 232, 250))->object()->add<UserInfoGroupDirector>();
-    item->textScore_ = Kit::label(row, "Score", {}, Type::ROW.right().colored(Palette::CYAN), Place::at(Align::Right, {-40, 0}, {200, 60}));
+    item->userInfo_ = Kit::label(row, "Name", {}, Type::ROW.left(), Place::line(60, 0, 232, 250))
+                          ->object()
+                          ->add<UserInfoGroupDirector>();
+    item->textScore_ = Kit::label(row, "Score", {}, Type::ROW.right().colored(Palette::CYAN),
+                                  Place::at(Align::Right, {-40, 0}, {200, 60}));
     return item;
 }
 
@@ -160,6 +172,20 @@ void LeaderboardItem::setData(const Parse::ParseUser& user, int score) {
     textScore_->setText(std::to_string(score));
     textScore_->color = user.isMainUser() ? Palette::GOLD : Palette::CYAN;
     focusBg_->setActive(user.isMainUser());
+}
+
+void LeaderboardItem::removeAll(Object list) {
+    for (const auto& row : list->getAll<LeaderboardItem>()) {
+        row->object()->setActive(false);
+        row->object()->destroy();
+    }
+}
+
+Object addRankingNotice(Object list, const char* name, const char* drawing, Phrase text) {
+    const Object notice = list->addChild(name, Place::sized(0, 460));
+    Kit::icon(notice, "Icon", drawing, Place::centre(Vec2(130), {0, 30}), Palette::QUIET.withAlpha(0.7F));
+    Kit::label(notice, "Text", text, Type::BODY.colored(Palette::QUIET).aligned(Align::Top), Place::bottom(160, 0, 80));
+    return notice;
 }
 
 void addRankingBackdrop(Object screen) {

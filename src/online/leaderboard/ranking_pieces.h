@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/localisation/phrase.h"
 #include "core/ui/widgets/user_info_group_director.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -59,6 +60,7 @@ public:
 
     /// Adds a row, named "Rank" and its number, to the content of a list.
     static Handle<LeaderboardItem> build(Object list, int rank);
+    static void removeAll(Object list);
 
     /// An empty slot beside the avatar.
     Handle<NetworkImage> countryFlag;
@@ -75,5 +77,8 @@ private:
 
 /// The light behind the podium.
 void addRankingBackdrop(Object screen);
+
+/// An icon and a sentence, for the end of a list or in its place.
+Object addRankingNotice(Object list, const char* name, const char* drawing, Phrase text);
 
 }  // namespace vrillo
