@@ -18,13 +18,13 @@ enum class Blend : std::uint8_t {
     Additive
 };
 
-/// Whole up to `start` ahead of the camera and gone from `end` on. Off while the two are equal.
+/// Whole at `start` ahead of the camera and gone at `end`, which may be the nearer one. Off while the two are equal.
 struct DistanceFade {
     float start = 0;
     float end = 0;
 
     /// Not clamped, so that it can be interpolated.
-    float at(float distance) const { return end > start ? (end - distance) / (end - start) : 1; }
+    float at(float distance) const { return end != start ? (end - distance) / (end - start) : 1; }
 };
 
 /// How meshes look. A change shows on all that share it.

@@ -62,7 +62,7 @@ float Projector::pixelAt(Vec3 point) const {
 
 bool Projector::sees(Vec3 centre, float radius, const DistanceFade& fade) const {
     const float ahead = distance(centre);
-    if (ahead < -radius || fade.at(ahead - radius) <= 0) return false;
+    if (ahead < -radius || std::max(fade.at(ahead - radius), fade.at(ahead + radius)) <= 0) return false;
     const float depth = orthographic_ ? 1 : ahead + radius;
     const Vec3 offset = centre - position_;
     return (std::abs(glm::dot(offset, right_)) - radius) * projection_[0][0] < depth &&

@@ -30,18 +30,21 @@ void buildBallModel(Object root, const std::string& path) {
     const MaterialRef material = Material::shaded(WHITE, loadSkin(path));
     material->emission = 0.15F;
     material->rim = 0.3F;
+    // Drawn after the effects instead of with the solids, so that no trail or burst ever hides it.
+    material->blend = Blend::Transparent;
     const Object model = root->addChild("Model");
     model->setLocalScale(MODEL_SCALE);
     model->setLocalEuler({0, 0, MODEL_TILT});
-    model->add<MeshRenderer>(Mesh::sphere(), material);
+    model->add<MeshRenderer>(Mesh::sphere(), material)->sortingOrder = 5;
 }
 
 void addRibbon(Object root, float width, float seconds, Color start, Color end) {
     const auto trail = root->add<TrailRenderer>();
+    trail->flat = true;
     trail->time = seconds;
     trail->startWidth = width;
     trail->endWidth = width * 0.1F;
-    trail->softness = 0.75F;
+    trail->softness = 0.55F;
     trail->startColor = start;
     trail->endColor = end.withAlpha(0);
 }
@@ -71,9 +74,11 @@ void buildBallTrail(Object root) {
 }
 
 void buildLiveBallTrail(Object root) {
-    addRibbon(root, 1.25F, 0.65F, Palette::GOLD, Palette::PINK);
-    addRibbon(root, 0.6F, 0.45F, WHITE, Color::hex(0xFFE66B));
+    root->setLocalY(-0.45F * MODEL_SCALE);
+    addRibbon(root, 1.3F, 0.8F, Color::hex(0xFF7A2C), Palette::PINK);
+    addRibbon(root, 0.75F, 0.65F, Color::hex(0xFFFBE0), Palette::GOLD);
     root->add<ParticleSystem>(ParticleSettings{.rate = 30,
+                                               .shape = ParticleSettings::Shape::Ring,
                                                .radius = 0.3F,
                                                .lifetime = {0.35F, 0.7F},
                                                .speed = {0.2F, 0.9F},

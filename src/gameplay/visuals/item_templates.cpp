@@ -22,6 +22,8 @@ constexpr Vec3 BANNER_REACH{6, 8, 0.2F};
 /// Above the run axis, so that the course beyond shows below it.
 constexpr float BANNER_HEIGHT = 4.3F;
 constexpr float POST_X = 1.55F;
+/// Once the ball is through, the gate melts away before it fills the screen.
+constexpr DistanceFade PASSING_FADE{9.5F, 6.5F};
 
 /// Pops up, and then spins and bobs.
 class Hover : public Component {
@@ -48,9 +50,9 @@ void addBurst(Object root, Color light) {
     effect->setLocalY(ITEM_HOVER);
     effect->setActive(false);
     effect
-        ->add<ParticleSystem>(ParticleSettings{.burst = 32,
+        ->add<ParticleSystem>(ParticleSettings{.burst = 24,
                                                .lifetime = {0.4F, 0.8F},
-                                               .speed = {4, 9},
+                                               .speed = {6, 11},
                                                .size = {0.4F, 0.95F},
                                                .spin = {-200, 200},
                                                .drag = 3.5F,
@@ -89,8 +91,9 @@ Object addGatePart(Object root, const char* name, Vec3 position) {
 }
 
 void addGate(Object root) {
-    const MaterialRef gold = Material::unlit(Color::hex(0xFFD76E));
+    const MaterialRef gold = Material::unlit(Color::hex(0xFFD76E), Blend::Transparent);
     gold->bottomColor = Palette::ORANGE;
+    gold->fade = PASSING_FADE;
     const float height = BANNER_HEIGHT - 0.75F;
     const MeshRef post = Mesh::box({0.09F, height, 0.09F});
     for (const float x : {-POST_X, POST_X}) {
@@ -132,7 +135,9 @@ void buildFinishBanner(Object root) {
     for (const auto text : {banner->title, banner->subtitle}) {
         text->maxWidth = 4.4F;
         text->sortingOrder = 4;
+        text->fade = PASSING_FADE;
     }
+    for (const auto sprite : root->getAll<SpriteRenderer>()) sprite->fade = PASSING_FADE;
     banner->titleColors = {WHITE, Palette::CYAN, Palette::GOLD, Palette::ORANGE, Palette::PINK};
 }
 

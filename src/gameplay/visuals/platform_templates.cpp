@@ -122,7 +122,7 @@ void buildPerfectMark(Object root) {
                                      .scatter = 1.2F,
                                      .lifetime = 0.5F,
                                      .speed = {2, 4},
-                                     .size = 0.7F,
+                                     .size = 0.4F,
                                      .drag = 3});
     mark->idleParticle = addSparks(root, "Shimmer",
                                    {.rate = 5,

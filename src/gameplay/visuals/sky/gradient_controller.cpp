@@ -100,6 +100,10 @@ void GradientController::resetToRuntimeColor() {
     startColorLoop();
 }
 
+Color GradientController::brightestColor() const {
+    return inTheme2() ? ingameSkyBackground->color : outgameBackground->colors.bottom;
+}
+
 void GradientController::setBackgroundColor(SkyBackground sky, float time) {
     if (inTheme2() && time <= 0) {
         ingameSkyBackground->color = sky.top;

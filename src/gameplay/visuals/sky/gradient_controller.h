@@ -54,7 +54,8 @@ public:
     void createMeteorShower();
     void destroyMeteorShower();
 
-    Color currentPlatformColor() const { return currentPlatformColor_; }
+    /// The colour that sets the mood: the bottom of the sky in theme 1, the skyline in theme 2.
+    Color brightestColor() const;
 
     void onCreate() override;
     void onStart() override;

@@ -99,7 +99,7 @@ void NebulaSky::draw(DrawList& list, const DrawState& state) {
     const float time = skyTime();
     const float aspect = state.rect.size().y / state.rect.size().x;
     // The clouds are the lower colour turned towards blue, so they suit every pair.
-    const Color cloud = mix(colors.bottom, {colors.bottom.g, colors.bottom.r * 0.8F, colors.bottom.b + 0.2F}, 0.6F);
+    const Color cloud = mix(colors.bottom, {colors.bottom.g, colors.bottom.r * 0.3F, colors.bottom.b + 0.35F}, 0.6F);
     fillSmoothly(list, state.rect, {14, 26}, true, [&](Vec2 spot) {
         const Color base = mix(colors.bottom, colors.top, spot.y * (1.3F - 0.3F * spot.y));
         const float density = cloudAt({spot.x, spot.y * aspect}, time) * 0.26F;
@@ -136,7 +136,7 @@ void StarDust::draw(DrawList& list, const DrawState& state) {
 void SunDisc::draw(DrawList& list, const DrawState& state) {
     constexpr int SLITS = 5;
     constexpr float HIGHEST_SLIT = 0.68F;
-    constexpr float WIDEST_SLIT = 0.075F;
+    constexpr float WIDEST_SLIT = 0.09F;
     constexpr float SLITS_A_SECOND = 0.35F;
     const float radius = state.rect.size().x / 2;
     const Brush brush(list, {{-radius, 0}, Vec2(radius)}, Paint::vertical(color, bottom_));

@@ -15,9 +15,9 @@ namespace vrillo {
 namespace {
 
 constexpr Color STARLIGHT = Color::hex(0xDDE8FF);
-constexpr Color SUN_TOP = Color::hex(0xFFE66B);
-constexpr Color SUN_BOTTOM = Color::hex(0xFF5E8E);
-constexpr Color SUN_GLOW = Color::hex(0xFFB08A);
+constexpr Color SUN_TOP = Color::hex(0xFFEB5C);
+constexpr Color SUN_BOTTOM = Color::hex(0xFF4F86);
+constexpr Color SUN_GLOW = Color::hex(0xFF8F8A);
 constexpr float SUN_DIAMETER = 420;
 /// At a scale of 1; the inner ring rests at a fifth of it.
 constexpr float RING_DIAMETER = 2400;
@@ -59,7 +59,7 @@ Handle<SunEmission> addSun(Object root, GradientController& sky) {
     sky.sunEmission = group->add<CanvasGroup>(0.0F);
     const auto pulse = group->add<SunEmission>();
     pulse->sunlight = sky.sunlight =
-        group->addChild("Sunlight", Place::centre({1300, 1000}))->add<Glow>(SUN_GLOW.withAlpha(0));
+        group->addChild("Sunlight", Place::centre({1200, 900}))->add<Glow>(SUN_GLOW.withAlpha(0));
     for (int i = 0; i < RING_COUNT; ++i) {
         const Object ring = group->addChild("Ring", Place::centre(Vec2(RING_DIAMETER)));
         const auto band = ring->add<Ring>(SUN_GLOW.withAlpha(0.3F / static_cast<float>(i + 1)), 24.0F);
@@ -84,9 +84,9 @@ void addTheme2Layers(Object root, GradientController& sky) {
     const Object ridges = pulse->object()->addChild("Mountains", Place::at(Align::Bottom, {0, 19}, {width, 150}));
     ridges->add<Mountains>(sky.ingameSkyBackground, sky.ingameGridBackground);
 
-    const ShapeStyle haze{.color = SUN_BOTTOM.withAlpha(0),
-                          .gradient = Gradient{SUN_BOTTOM.withAlpha(0), Towards::Down}};
-    sky.skylineBg = ground->addChild("Haze", Place::top(190))->add<Shape>(haze);
+    const Object haze = ground->addChild("Haze", Place::around(Align::Top, {0, -50}, {1.6F * width, 380}));
+    sky.skylineBg = haze->add<Glow>(SUN_BOTTOM.withAlpha(0));
+    sky.skylineBg->additive = true;
     pulse->skylineEffect = ground->addChild("Skyline", Place::around(Align::Top, Vec2(0), {2.6F * width, 34}));
     sky.skylineEffect = pulse->skylineEffect->add<Glow>(Color::hex(0xFFE9F0, 0));
 

@@ -8,6 +8,7 @@
 #include "gameplay/run/game_manager.h"
 #include "gameplay/visuals/backdrops/cube_field.h"
 #include "gameplay/visuals/backdrops/followers.h"
+#include "gameplay/visuals/themes/sky_tint.h"
 #include "gameplay/visuals/themes/theme_directors.h"
 #include "gameplay/visuals/themes/theme_scenes.h"
 
@@ -103,7 +104,7 @@ public:
         const auto light = sibling<MeshRenderer>();
         EventManager::AddListener<PlayerJumpingEvent>(this, [this, light, rest = light->color.a](const auto& jump) {
             tween().killAll();
-            light->color.a = rest * (jump.isPerfect ? 2.0F : 1.4F);
+            light->color.a = rest * (jump.isPerfect ? 1.7F : 1.3F);
             tween().fade(light, rest, 0.45F);
         });
     }
@@ -120,17 +121,20 @@ Object addLight(Object parent, const char* name, const MeshRef& mesh, const Mate
 Object addTunnel(Object root, Object rigParent, GameManager& run) {
     const Object group = root->addChild("Background Lines");
     run.bgLineMat = lightOf(ICE, 3);
-    addLight(group, "Rails", makeRails(), run.bgLineMat, 0.3F)->add<BackgroundLine>(rigParent);
-    const Object hoops = addLight(group, "Hoops", makeHoops(), lightOf(ICE), 0.45F);
+    addLight(group, "Rails", makeRails(), run.bgLineMat, 0.22F)->add<BackgroundLine>(rigParent);
+    const MaterialRef neon = lightOf(ICE);
+    const Object hoops = addLight(group, "Hoops", makeHoops(), neon, 0.6F);
+    hoops->add<SkyTint>(neon, 0.2F);
     hoops->add<BackgroundLine>(rigParent, HOOP_SPACING);
     hoops->add<JumpFlash>();
     return group;
 }
 
 void addTunnelEnd(Object rigParent) {
-    const MaterialRef light = lightOf(Color::hex(0xFFD9F2));
+    const MaterialRef light = lightOf(ICE);
     light->fade = {};
-    const Object halo = addLight(rigParent, "Tunnel End", makeHalo(), light, 0.42F);
+    const Object halo = addLight(rigParent, "Tunnel End", makeHalo(), light, 0.62F);
+    halo->add<SkyTint>(light, 0.45F);
     halo->setLocalZ(40);
     halo->setLocalScale(15);
     halo->add<JumpFlash>();
@@ -168,7 +172,7 @@ void addCubeField(Object root, Object rigParent) {
     const auto field = root->addChild("Cube Field")->add<GalaxyBackGround2>();
     field->PlayerParent = rigParent;
     field->cubeGroup = field->object();
-    field->platformPrefab = [bar = Mesh::box({1.3F, 1.3F, 7}), light = lightOf(ICE)](Object cube) {
+    field->platformPrefab = [bar = Mesh::box({1.3F, 1.3F, 7}), light = lightOf(ICE.withAlpha(0.5F))](Object cube) {
         cube->add<MeshRenderer>(bar, light)->sortingOrder = SCENERY_ORDER;
         cube->add<BoxCollider>()->blocksRays = false;
         cube->add<BgCubeScript>();

@@ -3,13 +3,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
-#include "engine/ui/graphic.h"
 #include "gameplay/ball/player.h"
 #include "gameplay/run/game_manager.h"
 #include "gameplay/visuals/backdrops/followers.h"
 #include "gameplay/visuals/backdrops/grid.h"
 #include "gameplay/visuals/ball_templates.h"
-#include "gameplay/visuals/sky/gradient_controller.h"
+#include "gameplay/visuals/themes/sky_tint.h"
 #include "gameplay/visuals/themes/theme_directors.h"
 #include "gameplay/visuals/themes/theme_scenes.h"
 
@@ -17,22 +16,17 @@ namespace vrillo {
 namespace {
 
 constexpr int GROUND_LAYER = 8;
-constexpr int GRID_CELLS = 56;
+constexpr int GRID_CELLS = 64;
 /// In cells, like all of the ground.
-constexpr float GROUND_DEPTH = 2.6F;
+constexpr float GROUND_DEPTH = 2.2F;
 constexpr float CELLS_A_SECOND = 2.5F;
 
 /// Shows the scrolling of a grid's material, which lines have no texture for, by sliding the grid within one cell.
-/// It also keeps the grid in the light of the sky, and so fades it with the sky.
 class GroundGrid : public Component {
 public:
     explicit GroundGrid(MaterialRef material) : material_(std::move(material)) {}
 
-    void onLateFrame() override {
-        object()->setLocalZ(-glm::fract(material_->textureOffset.y));
-        const Color sky = GradientController::instance()->ingameSkyBackground->color;
-        material_->color = mix(sky, WHITE, 0.25F).withAlpha(sky.a * 0.85F);
-    }
+    void onLateFrame() override { object()->setLocalZ(-glm::fract(material_->textureOffset.y)); }
 
 private:
     MaterialRef material_;
@@ -55,7 +49,8 @@ Handle<GridMoving> addGround(Object root, Camera& mainCamera) {
     neon->fade = {0, GRID_CELLS - 2};
     const Object grid = ground->addChild("Grid");
     grid->setLocalPosition({0.5F - GRID_CELLS / 2.0F, -GROUND_DEPTH, 0});
-    grid->add<MeshRenderer>(nullptr, neon);
+    grid->add<MeshRenderer>(nullptr, neon)->color.a = 0.75F;
+    grid->add<SkyTint>(neon, 0.15F);
     grid->add<GridMesh>(GRID_CELLS);
     grid->add<GroundGrid>(neon);
     const auto mover = grid->add<GridMoving>();

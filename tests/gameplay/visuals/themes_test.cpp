@@ -1,0 +1,163 @@
+#include <set>
+
+#include "core/localisation/language_helper.h"
+#include "core/profile/user.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "gameplay/ball/ball_helper.h"
+#include "gameplay/tutorial/tutorial_controller.h"
+#include "gameplay/visuals/backdrops/cube_field.h"
+#include "gameplay/visuals/backdrops/grid.h"
+#include "gameplay/visuals/ball_preview.h"
+#include "gameplay/visuals/platform_templates.h"
+#include "gameplay/visuals/sky/gradient_controller.h"
+#include "gameplay/visuals/sky/sun_emission.h"
+#include "gameplay/visuals/themes/theme_directors.h"
+#include "support/complaints.h"
+#include "support/run_test.h"
+
+namespace vrillo {
+namespace {
+
+class ThemesTest : public RunTest {
+protected:
+    void openTheme(Themes theme, int graphicLevel = 2) {
+        GameSystem::currentTheme() = theme;
+        GameSystem::graphicLevel() = graphicLevel;
+        bot.openRun(steadySong(60, 80));
+    }
+    void land(int jumps) {
+        bot.playJumps(jumps);
+        wait(0.25);
+    }
+    static GradientController& sky() { return *GradientController::instance(); }
+};
+
+TEST_F(ThemesTest, EachGraphicsLevelMakesExactlyItsEffects) {
+    for (const int level : {0, 1, 2}) {
+        SCOPED_TRACE(level);
+        openTheme(Themes::Theme1, level);
+        step();
+        const auto first = findComponent<Theme1Director>();
+        EXPECT_EQ(static_cast<bool>(first->bgLineGroup), level >= 1);
+        EXPECT_EQ(static_cast<bool>(first->cubeParticle), level == 2);
+        EXPECT_FALSE(sky().starEmitter->activeSelf());
+
+        openTheme(Themes::Theme2, level);
+        bot.start();
+        wait(1.1);
+        const auto second = findComponent<Theme2Director>();
+        EXPECT_EQ(second->liveBallTrail && second->ballTrailClone, level >= 1);
+        EXPECT_EQ(second->grid->material->textureOffset.y > 0, level >= 1);
+        EXPECT_EQ(static_cast<bool>(second->dustRain), level == 2);
+        EXPECT_EQ(sky().starEmitter->activeSelf(), level == 2);
+    }
+}
+
+TEST_F(ThemesTest, EachComboLevelColoursTheCourse) {
+    for (const Themes theme : {Themes::Theme1, Themes::Theme2}) {
+        openTheme(theme);
+        bot.start();
+        for (const int level : {1, 2, 3}) {
+            bot.playUntil([this, level] { return run().comboLevel == level; });
+            EXPECT_EQ(platformMaterials().normal->color, colorsOf(theme).comboColors.at(level - 1).platform);
+        }
+    }
+}
+
+TEST_F(ThemesTest, StreaksTakeTurnsWithTheTwoLiveTrails) {
+    openTheme(Themes::Theme2);
+    bot.start();
+    const auto director = findComponent<Theme2Director>();
+    const auto trails = [&] {
+        return std::tuple(ball().enableTheme1BallTrail, director->liveBallTrail->activeSelf(),
+                          director->ballTrailClone->activeSelf());
+    };
+    land(2);
+    EXPECT_EQ(trails(), std::tuple(false, true, false));
+    bot.lateness = -0.75F;
+    land(1);
+    EXPECT_EQ(trails(), std::tuple(true, false, false));
+    bot.lateness = 0;
+    land(1);
+    EXPECT_EQ(trails(), std::tuple(false, false, true));
+    bot.fall();
+    EXPECT_EQ(trails(), std::tuple(true, false, false));
+}
+
+TEST_F(ThemesTest, TheSunStandsOnTheSkylinePulsesAndSetsWithTheRun) {
+    openTheme(Themes::Theme2);
+    bot.start();
+    const float horizon = findObject("Main Camera")->get<Camera>()->worldToCanvas({0, 0, 1e5F}).y;
+    EXPECT_NEAR(sky().ingameGridBackground->object()->worldRect().max.y, horizon, 1);
+
+    const Object sun = findComponent<SunEmission>()->sun;
+    bot.playJumps(4);
+    bot.playUntil([this] { return ball().isJumping; });
+    wait(0.15);
+    EXPECT_NEAR(sun->localScale().x, 1.25, 0.03);
+    wait(0.55);
+    EXPECT_EQ(sun->localScale().x, 1);
+    EXPECT_EQ(sky().sunEmission->alpha, 1);
+
+    bot.fall();
+    wait(1.6);
+    EXPECT_EQ(sky().sunEmission->alpha + sky().ingameSkyBackground->color.a + sky().ingameGridBackground->color.a, 0);
+    EXPECT_TRUE(isVisible("Night Sky"));
+}
+
+TEST_F(ThemesTest, TheCubeFieldRecyclesItsCubesAndFollowsARestart) {
+    EXPECT_EQ(GalaxyBackGround2::clearOfCourse({3, -4}), Vec2(8, 1));
+    EXPECT_EQ(GalaxyBackGround2::clearOfCourse({3, -6}), Vec2(3, -6));
+
+    openTheme(Themes::Theme1);
+    step();
+    EXPECT_EQ(findComponents<BgCubeScript>().size(), 11);
+    bot.start();
+    bot.playJumps(50);
+    bot.fall();
+    bot.restartRun();
+    wait(1.1);
+    EXPECT_EQ(findComponent<GalaxyBackGround2>()->listCube.size(), 11);
+    for (const auto& cube : findComponents<BgCubeScript>()) EXPECT_LE(cube->object()->worldPosition().z, 80);
+}
+
+TEST_F(ThemesTest, NoPictureOrLetterIsMadeWhileTheBallIsRolling) {
+    for (const auto& [theme, language] : {std::pair(Themes::Theme1, "RU"), {Themes::Theme2, "VI"}}) {
+        restart();
+        User::main().languageCode = language;
+        LanguageHelper::loadLanguageFileFromLocal();
+        GameSystem::currentTheme() = theme;
+        TutorialController::setLaunchedTutorial(false);
+        bot.openRun("Emotional EDM");
+        wait(1);
+        capture();
+        host().renderer().draw({});
+
+        bot.start();
+        bot.playUntil([this] {
+            if (Time::frame() % 20 == 0) host().renderer().prepare();
+            return run().isCompletionPointCollected;
+        });
+        EXPECT_THAT(Texture::takeChanged(), testing::IsEmpty()) << language;
+    }
+}
+
+TEST_F(ThemesTest, EveryBallHasASkinOfItsOwnAndAPreview) {
+    const Complaints complaints;
+    std::set<std::string> names;
+    std::set<Bytes> skins;
+    for (const BallData& ball : BallHelper::ballList()) {
+        Resources::instantiate("balls/" + ball.prefabName, Scenes::persistentRoot());
+        EXPECT_TRUE(ballPreview(ball.iconName));
+        names.insert(ball.prefabName);
+        skins.insert(readFile(builtinDir() / "balls" / (ball.prefabName + ".png")).value());
+    }
+    EXPECT_EQ(skins.size(), names.size());
+    EXPECT_THAT(complaints.lines, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace vrillo
