@@ -1,6 +1,7 @@
 #include "gameplay/visuals/item_templates.h"
 
 #include "core/ui/kit/style.h"
+#include "engine/base/state.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -71,6 +72,12 @@ void addBurst(Object root, Color light) {
     effect->addChild("Wave")->add<ParticleSystem>(wave)->sortingOrder = 2;
 }
 
+/// Shared, so that their outlines are worked out once.
+struct JewelMeshes {
+    MeshRef diamond = ItemMeshes::diamond();
+    MeshRef star = ItemMeshes::star();
+};
+
 void buildItem(Object root, const MeshRef& mesh, float size, Color light) {
     root->add<Trigger>(ITEM_REACH, ITEM_REACH_CENTRE);
     const Object model = root->addChild("Model");
@@ -111,12 +118,12 @@ void addGate(Object root) {
 }  // namespace
 
 void buildDiamondItem(Object root) {
-    buildItem(root, ItemMeshes::diamond(), 1, Palette::CYAN);
+    buildItem(root, state<JewelMeshes>().diamond, 1, Palette::CYAN);
     root->add<ItemDiamond>();
 }
 
 void buildCheckPointItem(Object root) {
-    buildItem(root, ItemMeshes::star(), 1.4F, Palette::GOLD);
+    buildItem(root, state<JewelMeshes>().star, 1.4F, Palette::GOLD);
     root->add<ItemCheckPoint>();
 }
 

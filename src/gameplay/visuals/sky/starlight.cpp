@@ -3,6 +3,11 @@
 #include "engine/ui/image.h"
 
 namespace vrillo {
+namespace {
+
+constexpr TweenId SPARK_WAIT = "spark_wait";
+
+}  // namespace
 
 void StarBlinker::onStart() {
     minScale_ = random_.range(0.2F, 0.4F);
@@ -20,18 +25,26 @@ void StarBlinker::blink(bool grows) {
 
 void StarlightEmitter::onDisable() {
     stopAllRoutines();
+    Tweens::kill(SPARK_WAIT);
 }
 
 Routine StarlightEmitter::emit() {
     while (true) {
-        for (int i = 0; i < rateOverTime; ++i) startRoutine(sendSpark());
+        for (int i = 0; i < rateOverTime; ++i) tween().delay(random_.value(), [this] { sendSpark(); }).id(SPARK_WAIT);
         co_await seconds(1);
     }
 }
 
-Routine StarlightEmitter::sendSpark() {
-    co_await seconds(random_.value());
-    const Object copy = instantiate(spark, object(), "Spark");
+Object StarlightEmitter::takeSpark() {
+    if (spent_.empty()) return instantiate(spark, object(), "Spark");
+    const Object copy = spent_.back();
+    spent_.pop_back();
+    copy->setActive(true);
+    return copy;
+}
+
+void StarlightEmitter::sendSpark() {
+    const Object copy = takeSpark();
     const auto image = copy->getInChildren<Image>();
     image->color = mix(color1, color2, random_.value());
     image->color.a = random_.range(0.3F, 1.0F);
@@ -39,10 +52,21 @@ Routine StarlightEmitter::sendSpark() {
     copy->setLocalEuler({0, 0, random_.range(-180.0F, 180.0F)});
 
     const float flight = random_.range(4.0F, 6.0F);
-    tween().moveX(image->object(), static_cast<float>(random_.range(80, 120)), flight).ease(Ease::Linear);
-    tween().scale(image->object(), 0.01F, 1).delay(flight - random_.range(0.2F, 1.0F)).onComplete([copy] {
-        copy->destroy();
+    const Object light = image->object();
+    startX_ = light->localPosition().x;
+    tween().moveX(light, static_cast<float>(random_.range(80, 120)), flight).ease(Ease::Linear);
+    // The tween ends with the spark, so a pointer is safe; a handle would make each callback allocate.
+    tween().scale(light, 0.01F, 1).delay(flight - random_.range(0.2F, 1.0F)).onComplete([this, spent = copy.get()] {
+        retire(spent);
     });
+}
+
+void StarlightEmitter::retire(Object copy) {
+    const Object light = copy->getInChildren<Image>()->object();
+    Tweens::killOn(light);
+    light->setLocalX(startX_);
+    copy->setActive(false);
+    spent_.push_back(copy);
 }
 
 }  // namespace vrillo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/color.h"
 #include "engine/base/random.h"
 #include "engine/scene/scenes.h"
@@ -35,8 +37,13 @@ public:
 
 private:
     Routine emit();
-    Routine sendSpark();
+    void sendSpark();
+    Object takeSpark();
+    void retire(Object copy);
 
+    /// Sparks that have gone out, for use again.
+    std::vector<Object> spent_;
+    float startX_ = 0;
     RandomStream random_ = Random::newStream();
 };
 
