@@ -99,6 +99,12 @@ void Projector::drawStrokes() {
 void Projector::drawPieces(const Stroke& stroke, const Vertex& from, const Vertex& to) const {
     const float a = from.position.w;
     const float b = to.position.w;
+    const Vec2 reach = 1.0F + (stroke.pixelWidth / 2 + 1) / halfScreen_;
+    const auto beyond = [&](int axis, float side) {
+        return side * from.position[axis] > reach[axis] * a && side * to.position[axis] > reach[axis] * b;
+    };
+    if (stroke.worldWidth == 0 && (beyond(0, -1) || beyond(0, 1) || beyond(1, -1) || beyond(1, 1))) return;
+
     const bool even = from.color == to.color && std::min(from.fade, 1.0F) == std::min(to.fade, 1.0F) &&
                       stroke.texture == nullptr && stroke.worldWidth == 0;
     const bool deep = std::min(a, b) > 0 && std::max(a, b) > std::min(a, b) * MAX_DEPTH_RATIO && std::isfinite(a * b);
