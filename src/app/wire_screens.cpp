@@ -8,6 +8,11 @@
 #include "screens/songbook/songbook.h"
 #include "screens/songbook/songbook_scene.h"
 #include "screens/songbook/unlocked_song_scene.h"
+#include "core/settings/scene_helper.h"
+#include "engine/scene/scenes.h"
+#include "screens/credits/credit_scene.h"
+#include "screens/loading_song/loading_progress.h"
+#include "screens/settings/setting_scene.h"
 #include "screens/startup/loading_scene.h"
 #include "screens/startup/local_data.h"
 #include "screens/summary/summary.h"
@@ -27,6 +32,8 @@ void wireSongbook() {
 }  // namespace
 
 void wireScreens() {
+    Scenes::add(SettingScene::SCENE, buildSettingScene);
+    Scenes::add(CreditScene::SCENE, buildCreditScene);
     Scenes::add(SceneHelper::SN_SUMMARY, buildSummaryScene);
     wireSongbook();
     Scenes::add(SceneHelper::SN_LOADING_SONG, buildLoadingSongScene);

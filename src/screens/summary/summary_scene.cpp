@@ -70,7 +70,7 @@ Handle<SummaryFrame> addFrame(Object root) {
     const auto frame = root->add<SummaryFrame>();
     const Object ground = root->addChild("bottomBackgrounds", Place::fill());
     frame->bottomBackgrounds = ground->add<CanvasGroup>();
-    ground->add<Image>(Palette::SKY_TOP.withAlpha(0.55F));
+    ground->add<Image>(Palette::SKY_TOP.withAlpha(0.25F));
     frame->btnBg = Kit::shape(ground, "btnBg", Surface::FOOTER, Place::bottom(FOOTER_HEIGHT))->object();
     frame->bottomLine =
         Kit::shape(frame->btnBg, "bottomLine", {.color = Palette::BLUE.withAlpha(0.3F)}, Place::top(3))->object();
@@ -79,8 +79,7 @@ Handle<SummaryFrame> addFrame(Object root) {
     frame->transformTotalDiamonds = Kit::diamondCounter(root);
     frame->songTitle = Kit::label(root, "songTitle", "", Type::TITLE, onStage({1000, 84}, 552));
     hidden(frame->songTitle->object());
-    frame->encourageText =
-        Kit::label(root, "encourageText", "", Type::DETAIL.sized(38), onStage({1000, 56}, 320));
+    frame->encourageText = Kit::label(root, "encourageText", "", Type::DETAIL.sized(38), onStage({1000, 56}, 320));
     frame->encourageTextRef = root->addChild("encourageTextRef", onStage(Vec2(0), 478));
     return frame;
 }
@@ -119,8 +118,8 @@ Handle<ReviveOffer> addOffer(Object root, const SummaryFrame& frame) {
     offer->priceIcon = price->find("Icon");
     offer->counterIcon = frame.transformTotalDiamonds->find("Icon");
 
-    const auto skip =
-        Kit::button(offer->object(), "btnNoThanks", ButtonKind::Plain, "no_thanks"_phrase, inFooter({560, 110}, {0, 160}));
+    const auto skip = Kit::button(offer->object(), "btnNoThanks", ButtonKind::Plain, "no_thanks"_phrase,
+                                  inFooter({560, 110}, {0, 160}));
     skip->label->color = Palette::QUIET;
     offer->btnNoThanks = hidden(skip->object());
     Kit::onTap(skip, offer, &ReviveOffer::onClickBtnNoThanks);
@@ -137,7 +136,7 @@ Object addStars(Object face) {
         const Object slot = Kit::icon(group, "Slot", "star", place, Palette::UNLIT)->object();
         slot->setLocalEuler({0, 0, side * -14});
         const Object lit = hidden(Kit::icon(slot, "Lit", "star", Place::centre(size), Palette::GOLD)->object());
-        Kit::glow(lit, "Glow", Palette::GOLD.withAlpha(0.3F), Place::centre(size * 2.1F))->additive = true;
+        Kit::glow(lit, "Glow", Palette::GOLD.withAlpha(0.35F), Place::centre(size * 2.1F));
         addSparks(slot, Vec2(40));
     }
     return hidden(group);
