@@ -12,6 +12,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/ui/widgets/setting_slider.h"
 #include "economy/analytics/ostrel_analytics.h"
+#include "core/settings/player_settings.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/text.h"
 #include "gameplay/visuals/sky/gradient_controller.h"
@@ -21,8 +22,6 @@
 namespace vrillo {
 namespace {
 
-constexpr const char* PREFS_GRAPHIC_LEVEL = "graphic_level";
-constexpr const char* PREFS_MUSIC = "music_setting";
 constexpr std::array<Phrase, GRAPHIC_LEVELS> GRAPHIC_NAMES{"low"_phrase, "medium"_phrase, "high"_phrase};
 constexpr int LANGUAGES = static_cast<int>(LANGUAGE_ITEMS.size());
 constexpr float LATENCY_RANGE = MusicLatency::MAX - MusicLatency::MIN;
@@ -35,13 +34,9 @@ float valueOfStep(int step, int steps) {
     return static_cast<float>(step) / static_cast<float>(steps - 1);
 }
 
-bool isOn(const char* key) {
-    return Prefs::getInt(key, 1) != 0;
-}
-
 /// The click falls on the side of the change on which effects can be heard.
 void toggle(const char* key, const SoundfxSettingButton& button, const char* event) {
-    const bool on = !isOn(key);
+    const bool on = Prefs::getInt(key, 1) == 0;
     if (!on) SoundManager::playSoundOnClick();
     button.setActive(on);
     Prefs::setInt(key, on ? 1 : 0);
@@ -77,8 +72,8 @@ void SettingControls::onStart() {
         if (LANGUAGE_ITEMS.at(i).languageCode == VarrelLocalization::CurrentLanguage()) showLanguage(i);
     }
 
-    buttonSoundFx->setActive(isOn(SoundManager::PREFS_SOUND_FX));
-    buttonMusic->setActive(isOn(PREFS_MUSIC));
+    buttonSoundFx->setActive(SoundManager::isSoundFxEnabled());
+    buttonMusic->setActive(PlayerSettings::isMusicOn());
 }
 
 void SettingControls::onDisable() {
@@ -104,7 +99,7 @@ void SettingControls::onGraphicChanged(float value) const {
     const int level = stepAt(value, GRAPHIC_LEVELS);
     if (level == GameSystem::graphicLevel()) return;
     GameSystem::graphicLevel() = level;
-    Prefs::setInt(PREFS_GRAPHIC_LEVEL, level);
+    Prefs::setInt(PlayerSettings::PREFS_GRAPHIC_LEVEL, level);
     showGraphicLevel(level);
     adaptSky(static_cast<SettingGraphicLevel>(level));
 }
@@ -130,7 +125,7 @@ void SettingControls::toggleSoundfx() const {
 }
 
 void SettingControls::toggleMusic() const {
-    toggle(PREFS_MUSIC, *buttonMusic, "music_setting");
+    toggle(PlayerSettings::PREFS_MUSIC, *buttonMusic, "music_setting");
 }
 
 }  // namespace vrillo

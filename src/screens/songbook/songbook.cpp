@@ -14,6 +14,7 @@
 #include "economy/adverts/api_ads.h"
 #include "economy/songs/song_holder.h"
 #include "economy/songs/song_preview.h"
+#include "core/settings/player_settings.h"
 #include "engine/base/log.h"
 #include "engine/base/state.h"
 #include "engine/platform/platform.h"
@@ -34,7 +35,6 @@ namespace vrillo {
 namespace {
 
 constexpr const char* PREFS_FREE_CONTINUES = "unlimit_continue_for_free";
-constexpr const char* PREFS_MUSIC = "music_setting";
 
 struct LastVisit {
     int stars = 0;
@@ -107,7 +107,7 @@ bool Songbook::beginAction() {
 }
 
 void Songbook::resumePreviewing() {
-    if (Prefs::getInt(PREFS_MUSIC, 1) != 1 || !isFocus) return;
+    if (!PlayerSettings::isMusicOn() || !isFocus) return;
     if (!std::exchange(openFromAwake_, false)) return SongPreview::previewerFor(object())->resume();
     if (itemNextSong->isTheSongDownloaded()) itemNextSong->previewTheSong();
 }

@@ -7,8 +7,8 @@
 #include "core/settings/remote_config.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/device.h"
+#include "core/settings/player_settings.h"
 #include "engine/base/files.h"
-#include "engine/storage/prefs.h"
 #include "gameplay/ball/ball_helper.h"
 #include "gameplay/visuals/theme_helper.h"
 #include "music/catalogue/song_data.h"
@@ -16,7 +16,6 @@
 namespace vrillo::LocalData {
 namespace {
 
-constexpr int DEFAULT_GRAPHIC_LEVEL = 2;
 
 void onRemoteConfigFetched() {
     SoundManager::instance()->checkToSwitchSoundImpl();
@@ -39,7 +38,7 @@ void loadPlayer() {
     Device::initialize();
     LanguageHelper::loadLanguageFileFromLocal();
     BallHelper::initialize();
-    GameSystem::graphicLevel() = Prefs::getInt("graphic_level", DEFAULT_GRAPHIC_LEVEL);
+    GameSystem::graphicLevel() = PlayerSettings::graphicLevel();
     ThemeHelper::initTheme();
 }
 

@@ -7,6 +7,8 @@
 #include "core/ui/widgets/diamond_ui_director.h"
 #include "economy/adverts/java_receiver_ads.h"
 #include "economy/rewards/reward_flight.h"
+#include "economy/rewards/reward_dialogs.h"
+#include "core/settings/scene_helper.h"
 #include "engine/ui/text.h"
 #include "screens/summary/summary_motions.h"
 
@@ -71,7 +73,8 @@ void RewardPanel::payDoubleBonus() {
     btnDoubleBonus->setActive(false);
     tween().width(object(), initialWidth_, SECONDS);
     Diamond::updateUserDiamond(bonusDiamonds_);
-    DiamondUIDirector::updateAllObjects();
+    openDialog<DialogDiamondRewarded>(SceneHelper::SN_DIALOG_DIAMOND_REWARDED, this,
+        [amount = bonusDiamonds_](auto dialog) { dialog->setDiamondAmount(amount); });
 }
 
 }  // namespace vrillo

@@ -63,7 +63,7 @@ void Summary::onStart() {
     }
     ApiAds::showBannersAD();
     run_ = outcomeOf(*gameManager_, *songData_);
-    frame->songTitle->setText(songData_->title);
+    frame->songTitle->setText(run_.isEndless ? tr("endless_row_title"_phrase) : songData_->title);
     frame->moveInCounters();
     frame->expandBottomBackgrounds([this] {
         gameManager_->cameraMenu->setEnabled(false);
@@ -71,7 +71,7 @@ void Summary::onStart() {
             const bool advertsTurn = SummaryRules::takeAdvertTurn(run_.isChallenge);
             return showFirstState((advertsTurn && ApiAds::getRewardReady()) || run_.fellInLaps());
         }
-        if (!run_.isEndless) frame->showTitle();
+        frame->showTitle();
         frame->moveEncouragementToRest(0);
         showSecondState();
     });

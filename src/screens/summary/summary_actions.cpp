@@ -99,7 +99,8 @@ void Summary::onClickButtonLeaderboard() {
     busy_ = true;
     SoundManager::playSoundOnClick();
     const Action comeBack = guarded(
-        this, [this] { tween().fade(root, 1, LEADERBOARD_FADE_SECONDS).onComplete([this] { busy_ = false; }); });
+        this, [this] { busy_ = false;
+ tween().fade(root, 1, LEADERBOARD_FADE_SECONDS); });
     tween().fade(root, 0, LEADERBOARD_FADE_SECONDS).onComplete([this, comeBack] {
         Scenes::loadAdditive(SceneHelper::SN_LEADERBOARD)
             .then<LeaderboardScene>(this, [this, comeBack](Handle<LeaderboardScene> leaderboard) {

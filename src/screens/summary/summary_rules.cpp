@@ -56,13 +56,14 @@ SummaryRules::Bonus SummaryRules::calculateBonus(const RunOutcome& run) {
 
 std::string SummaryRules::getEncourageString(const RunOutcome& run, bool isNewScore) {
     const int toGo = run.percentToNextCheckPoint;
-    if (toGo >= 1 && toGo <= NEAR_MISS_PERCENT) {
+    const bool starToEarn = !run.isEndless && !run.hasAllStars();
+    if (starToEarn && toGo >= 1 && toGo <= NEAR_MISS_PERCENT) {
         const bool lastStarIsNext = run.checkpoint == Score::MAX_STARS - 1;
         return tr(lastStarIsNext ? "encourageTextComplete"_phrase : "encourageTextNewCheckPoint"_phrase, toGo);
     }
-    if (isNewScore) return run.hasAllStars() ? "" : tr("encourageTextMoreStar"_phrase);
+    if (isNewScore) return starToEarn ? tr("encourageTextMoreStar"_phrase) : "";
     if (run.bestScore > run.score) return tr("encourageTextNewRecord"_phrase, run.bestScore - run.score);
-    return run.hasAllStars() ? "" : tr("encourageTextNewCheckPoint"_phrase, toGo);
+    return starToEarn ? tr("encourageTextNewCheckPoint"_phrase, toGo) : "";
 }
 
 }  // namespace vrillo

@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "core/settings/player_settings.h"
 #include "engine/base/screen.h"
 #include "engine/base/state.h"
 #include "engine/render/camera.h"
-#include "engine/storage/prefs.h"
 #include "engine/ui/canvas_group.h"
 #include "gameplay/visuals/sky/sky_graphics.h"
 
@@ -43,7 +43,7 @@ void GradientController::onCreate() {
 }
 
 void GradientController::onStart() {
-    if (Prefs::getInt("graphic_level", 2) <= 0) return;
+    if (PlayerSettings::graphicLevel() <= 0) return;
     createStarlights();
     createMeteorShower();
 }
