@@ -17,7 +17,8 @@ namespace vrillo {
 namespace {
 
 constexpr glm::ivec2 SKIN_SIZE{512, 256};
-constexpr int PREVIEW_SIZE = 312;
+/// With its padding it fills an atlas cell of 256.
+constexpr int PREVIEW_SIZE = 248;
 /// The ball's share of the preview's width.
 constexpr float PREVIEW_FILL = 0.985F;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <future>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -61,10 +63,8 @@ void halve(Bytes& pixels, glm::ivec2 size) {
     }
 }
 
-void upload(const Texture& texture, const Texture::Patch& patch) {
+void upload(const Texture& texture, const Texture::Patch& patch, Bytes pixels) {
     const bool colored = texture.kind() != Kind::Distances;
-    Bytes pixels = patch.pixels();
-    if (colored) premultiply(pixels);
     glm::ivec2 size = patch.size;
     for (int level = 0; level < levelCount(texture); ++level) {
         if (level > 0) {
@@ -74,6 +74,23 @@ void upload(const Texture& texture, const Texture::Patch& patch) {
         glTexSubImage2D(GL_TEXTURE_2D, level, patch.origin.x >> level, patch.origin.y >> level, size.x, size.y,
                         colored ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, pixels.data());
     }
+}
+
+/// Pictures that come in numbers, as when a shop opens, are decoded side by side.
+void uploadPatches(Texture& texture) {
+    constexpr std::size_t MANY = 8;
+    const std::vector<Texture::Patch> patches = texture.takePatches();
+    const bool colored = texture.kind() != Kind::Distances;
+    const auto policy = colored && patches.size() >= MANY ? std::launch::async : std::launch::deferred;
+    std::vector<std::future<Bytes>> pending;
+    for (const Texture::Patch& patch : patches) {
+        pending.push_back(std::async(policy, [&patch, colored] {
+            Bytes pixels = patch.pixels();
+            if (colored) premultiply(pixels);
+            return pixels;
+        }));
+    }
+    for (std::size_t i = 0; i < patches.size(); ++i) upload(texture, patches[i], pending[i].get());
 }
 
 }  // namespace
@@ -94,7 +111,7 @@ void GlTextures::update() {
         if (!copies_.contains(texture.get())) copies_[texture.get()] = {texture, create(*texture)};
         bind(*texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        for (const Texture::Patch& patch : texture->takePatches()) upload(*texture, patch);
+        uploadPatches(*texture);
     }
 }
 

@@ -35,7 +35,8 @@ Object addControlsHint(Object card) {
 }  // namespace
 
 void buildTutorial(Object root) {
-    root->place(Place::centre(CARD_SIZE, CARD_POSITION));
+    // On a taller screen the ball is further down too.
+    root->place(Place::centre(CARD_SIZE, CARD_POSITION * Vec2(1, Screen::canvasSize().y / Screen::REFERENCE_CANVAS.y)));
     root->add<CanvasGroup>();
     ShapeStyle card = Surface::PANEL;
     card.color = Palette::NIGHT.withAlpha(0.92F);

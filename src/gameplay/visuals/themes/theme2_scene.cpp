@@ -16,10 +16,10 @@ namespace vrillo {
 namespace {
 
 constexpr int GROUND_LAYER = 8;
-constexpr int GRID_CELLS = 64;
+constexpr int GRID_CELLS = 48;
 /// In cells, like all of the ground.
-constexpr float GROUND_DEPTH = 2.2F;
-constexpr float CELLS_A_SECOND = 2.5F;
+constexpr float GROUND_DEPTH = 1.9F;
+constexpr float CELLS_A_SECOND = 2;
 
 /// Shows the scrolling of a grid's material, which lines have no texture for, by sliding the grid within one cell.
 class GroundGrid : public Component {
