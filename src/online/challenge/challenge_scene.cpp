@@ -8,6 +8,7 @@
 #include "core/settings/scene_helper.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/animations/startup_anim_controller.h"
+#include "core/ui/kit/style.h"
 #include "economy/analytics/ostrel_analytics.h"
 #include "economy/rewards/gift_box_detail.h"
 #include "economy/rewards/reward_flight.h"
@@ -15,7 +16,6 @@
 #include "economy/songs/song_stage.h"
 #include "economy/store/diamond_store.h"
 #include "engine/base/log.h"
-#include "engine/ui/canvas_group.h"
 #include "online/challenge/challenge_helper.h"
 #include "online/challenge/challenge_leaderboard_scene.h"
 #include "online/client/auth_listener.h"
@@ -25,7 +25,7 @@ namespace {
 
 using ChallengeHelper::challengeData;
 
-constexpr float PAYMENT_SECONDS = 0.3F;
+constexpr RewardFlight::Style PAYMENT{.seconds = 0.3F, .bend = {-170, -520}, .trail = Palette::CYAN, .trailWidth = 36};
 
 /// For a screen that was opened directly, and not by the song book or a run.
 void takeCachedSeason() {
@@ -58,22 +58,19 @@ void ChallengeScene::onDisable() {
 void ChallengeScene::onStart() {
     GameSystem::currentScene() = "ChallengeScene";
     if (!challengeData()) takeCachedSeason();
-    if (const auto songbook = SongbookStage::current()) songbook->hideDiamondCounter();
     updateUI();
     startAppearanceEffect();
 }
 
 void ChallengeScene::setState(State state) {
     state_ = state;
-    tapGroup->interactable = state == State::Ready;
+    touchBlocker->setActive(state != State::Ready);
 }
 
 void ChallengeScene::startAppearanceEffect() {
     const bool hasRecords = challengeData() && challengeData()->records;
     logInfo("show challenge scene: challenge record count = {}",
             hasRecords ? std::to_string(challengeData()->records->size()) : "null");
-    // The song book stays busy for as long as it is away, which would silence the previews here.
-    SongbookStage::setBusy(false);
     setState(State::Animating);
     startupAnimController->doAppear(guarded(this, [this] {
         if (state_ == State::Animating) setState(State::Ready);
@@ -94,7 +91,7 @@ void ChallengeScene::leave(Action onComplete) {
 
 void ChallengeScene::showPayment(Object target, Action onArrival) {
     setState(State::Animating);
-    RewardFlight::fly(this, diamondIcon, target, {.seconds = PAYMENT_SECONDS},
+    RewardFlight::fly(this, diamondIcon, target, PAYMENT,
                       [this, onArrival = std::move(onArrival)] {
                           setState(State::Ready);
                           onArrival();

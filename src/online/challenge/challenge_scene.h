@@ -10,7 +10,6 @@
 
 namespace vrillo {
 
-class CanvasGroup;
 class ChallengeRewardUI;
 class ChallengeSongItem;
 class RewardClaimUI;
@@ -39,7 +38,7 @@ public:
     Handle<ChallengeRewardUI> challengeRewardUI;
     Handle<RewardClaimUI> rewardClaimUI;
     Handle<StartupAnimController> startupAnimController;
-    Handle<CanvasGroup> tapGroup;
+    Object touchBlocker;
     Object diamondIcon;
 
     /// The play that waits for a sign-in.

@@ -133,7 +133,6 @@ void addPanels(SceneRef screen) {
 void buildChallengeScene(Object root) {
     const Object canvas = Kit::screen(root, "Challenge");
     const auto screen = canvas->add<ChallengeScene>();
-    screen->tapGroup = canvas->add<CanvasGroup>();
     screen->startupAnimController = canvas->add<StartupAnimController>();
     StartupAnimController::Group& first = screen->startupAnimController->firstStartupAnim;
 
@@ -148,6 +147,7 @@ void buildChallengeScene(Object root) {
     screen->itemSongFinished = addSongRows(screen, body, false);
     addHeader(screen);
     addPanels(screen);
+    screen->touchBlocker = canvas->addChild("TouchBlocker", Place::fill())->add<Image>(CLEAR)->object();
 }
 
 }  // namespace vrillo

@@ -17,7 +17,7 @@ void addNumber(Object disc, int number) {
 
 Object addClosedGroup(Object card) {
     const Object group = card->addChild("Closed", Place::fill());
-    Kit::label(group, "Description", "challenge_song_closed"_phrase, Type::DETAIL.wrapped().aligned(Align::TopLeft),
+    Kit::label(group, "Description", "challenge_song_closed"_phrase, Type::DETAIL.wrapped().left(),
                Place::line(84, -28, TEXT_LEFT, TEXT_RIGHT - 60));
     const ShapeStyle socket{.color = Palette::WELL, .radius = ROUND};
     const Object lock = Kit::shape(group, "Lock", socket, Place::around(Align::Right, {-152, 0}, Vec2(112)))->object();
