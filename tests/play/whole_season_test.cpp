@@ -79,7 +79,8 @@ protected:
         SeasonPlayTest::SetUp();
         loadOnlineProfile();
         season = next = ChallengeHelper::getCachedChallengeData().value();
-        for (const char* key : {"current_challenge_data", "current_challenge_id", "old_challenge_data", "old_challenge_id"})
+        for (const char* key :
+             {"current_challenge_data", "current_challenge_id", "old_challenge_data", "old_challenge_id"})
             Prefs::remove(key);
         for (auto [made, id] : {std::pair{&season, 20}, {&next, 21}}) {
             made->challengeId = made->index = id;

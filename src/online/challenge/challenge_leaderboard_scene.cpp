@@ -4,6 +4,7 @@
 
 #include "core/sound/sound_manager.h"
 #include "core/ui/kit/kit.h"
+#include "economy/songs/song_stage.h"
 #include "online/challenge/challenge_helper.h"
 #include "online/client/parse_client.h"
 #include "online/leaderboard/ranking_pieces.h"
@@ -21,7 +22,12 @@ void ChallengeLeaderboardScene::onStart() {
         ChallengeHelper::challengeData() ? ChallengeHelper::challengeData() : ChallengeHelper::getCachedChallengeData();
     sceneTitle->setText(season ? tr("challenge_leaderboard_season"_phrase, season->index)
                                : tr("challenge_leaderboard"_phrase));
-    if (!hasRecordData_) setRecordData(season ? season->records : std::nullopt);
+    if (!hasRecordData_) {
+        // Opened directly, and not by the challenge screen.
+        setRecordData(season ? season->records : std::nullopt);
+        if (const auto songbook = SongbookStage::current()) songbook->startDisappearanceEffect({});
+        onClosed = SongbookStage::handBack;
+    }
     fadeGroup->alpha = 0;
     tween().fade(fadeGroup, 1, FADE_SECONDS);
 }

@@ -91,11 +91,10 @@ void ChallengeScene::leave(Action onComplete) {
 
 void ChallengeScene::showPayment(Object target, Action onArrival) {
     setState(State::Animating);
-    RewardFlight::fly(this, diamondIcon, target, PAYMENT,
-                      [this, onArrival = std::move(onArrival)] {
-                          setState(State::Ready);
-                          onArrival();
-                      });
+    RewardFlight::fly(this, diamondIcon, target, PAYMENT, [this, onArrival = std::move(onArrival)] {
+        setState(State::Ready);
+        onArrival();
+    });
 }
 
 bool ChallengeScene::onBackPress() {
