@@ -12,6 +12,7 @@ endfunction()
 
 vrillo_library(crypto libcrypto)
 vrillo_library(curl libcurl)
+vrillo_library(ffmpeg libavformat libavcodec libavutil libswscale)
 vrillo_library(fmt fmt)
 vrillo_library(freetype freetype2)
 vrillo_library(gles glesv2)

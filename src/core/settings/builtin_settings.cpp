@@ -20,6 +20,7 @@ BuiltinSettings readSettings() {
         settings.appStoreAddress = json.at("appStoreAddress");
         settings.moreGamesPage = json.at("moreGamesPage").get<std::string>();
         settings.privacyPage = json.at("privacyPage").get<std::string>();
+        settings.appStoreHost = json.at("appStoreHost").get<std::string>();
         settings.songKey = readKeyMaterial(json.at("songKey"));
         settings.contentKey = readKeyMaterial(json.at("contentKey"));
         settings.appId = json.at("appId").get<std::string>();

@@ -19,6 +19,8 @@ struct BuiltinSettings {
     std::string appStoreAddress;
     std::string moreGamesPage;
     std::string privacyPage;
+    /// The app store that has the pages of the promoted apps.
+    std::string appStoreHost;
     /// For the note files of imported songs.
     KeyMaterial songKey;
     KeyMaterial contentKey;
