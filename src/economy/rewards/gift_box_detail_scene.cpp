@@ -27,7 +27,7 @@ Object addContents(Object column, GiftBoxDetailScene& detail) {
                                       Place::centre({420, 100}, {130, 0}));
 
     const Object balls = Kit::shape(card, "Balls", Surface::WELL, Place::bottom(584, 32, 32))->object();
-    balls->add<GridLayout>(GridStyle{.columns = 5, .cellSize = Vec2(150), .spacing = Vec2(28), .align = Align::Centre});
+    balls->add<GridLayout>(GridStyle{.columns = 5, .cellSize = Vec2(160), .spacing = Vec2(20), .align = Align::Centre});
     detail.listBalls = balls;
     return card;
 }

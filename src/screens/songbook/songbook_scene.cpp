@@ -2,6 +2,8 @@
 
 #include "core/ui/kit/kit.h"
 #include "core/ui/widgets/user_info_group_director.h"
+#include "economy/promotion/cross_promo_controller.h"
+#include "economy/promotion/more_game_dialog.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "gameplay/ball/ball_helper.h"
@@ -57,6 +59,7 @@ void addHeader(Handle<Songbook> book) {
     const Placement band = Place::top(Metrics::HEADER_HEIGHT);
     const Object avatar = addGroup(parts->avatarGroup, parts->menuRoot, "AvatarGroup", band);
     Kit::starCounter(avatar);
+    addMoreGames(avatar, Place::around(Align::TopLeft, {110, -270}, Vec2(132)));
     const Face face = Type::DETAIL.sized(36).weighted(FontWeight::Bold);
     const auto name = Kit::label(avatar, "Name", {}, face, Place::line(Metrics::TOUCH, 0, 370, 370));
     book->userInfo = name->object()->add<UserInfoGroupDirector>(NAME_CHARACTERS);
@@ -95,6 +98,7 @@ void addFooter(Handle<Songbook> book) {
     const Object footer =
         addGroup(parts->footerGroup, parts->menuRoot, "Footer", Place::bottom(SONGBOOK_FOOTER_HEIGHT));
     footer->add<Shape>(Surface::FOOTER)->color.a = 1;
+    footer->add<CrossPromoSpot>();
     Kit::shape(footer, "Edge", {.color = Palette::BLUE.withAlpha(0.3F)}, Place::top(3));
 
     const auto import = addFooterEntry(footer, "Import", 0, "import", "menu_import"_phrase);
