@@ -28,11 +28,15 @@ struct PrizeFrame {
         caption = Kit::label(content, "Value", {}, Type::TITLE.sized(104).colored(Palette::GOLD),
                              Place::centre({740, 130}, {0, -295}));
         title = Kit::dialogTitle(panel, heading);
-        button = Kit::button(panel, "Collect", ButtonKind::Main, action,
-                             Place::bottom(Metrics::BUTTON_HEIGHT, 64, 170));
+        button =
+            Kit::button(panel, "Collect", ButtonKind::Main, action, Place::bottom(Metrics::BUTTON_HEIGHT, 64, 170));
     }
 
-    void closeByButton() const { Kit::onTap(button, dialog, &Dialog::onClickButtonClose); }
+    /// Without a cross, the title has the panel's whole width.
+    void closeByButton() const {
+        Kit::onTap(button, dialog, &Dialog::onClickButtonClose);
+        title->object()->setWidth(dialog->panel()->width() - 2 * Metrics::DIALOG_PADDING);
+    }
     Object addPile() const { return RewardArt::diamondPile(content, 5, Place::centre(Vec2(440))); }
     Handle<Image> addPicture(std::string name, float side) const {
         const Object picture = content->addChild(std::move(name), Place::centre(Vec2(side), {0, -9}));

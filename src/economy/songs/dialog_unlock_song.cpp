@@ -5,6 +5,7 @@
 #include "core/profile/user.h"
 #include "core/settings/remote_config.h"
 #include "core/sound/sound_manager.h"
+#include "core/ui/kit/style.h"
 #include "core/ui/widgets/diamond_ui_director.h"
 #include "economy/adverts/java_receiver_ads.h"
 #include "economy/analytics/ostrel_analytics.h"
@@ -68,7 +69,8 @@ void DialogUnlockSong::pay() {
     const Object start = icon->clone(object());
     start->setWorldPosition(icon->worldPosition());
     start->setActive(false);
-    RewardFlight::fly(this, start, iconUnlockPermenent, {.seconds = FLIGHT_SECONDS, .bend = FLIGHT_BEND}, onLanding);
+    RewardFlight::fly(this, start, iconUnlockPermenent,
+                      {.seconds = FLIGHT_SECONDS, .bend = FLIGHT_BEND, .trail = Palette::CYAN}, onLanding);
 }
 
 void DialogUnlockSong::showStore() {

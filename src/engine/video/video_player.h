@@ -12,7 +12,8 @@ namespace vrillo {
 
 class Image;
 
-/// Plays a local video file, silently and in a loop, in the `Image` of its object, which is off while it has no picture.
+/// Plays a local video file, silently and in a loop, in the `Image` of its object, which is off while it has no
+/// picture.
 class VideoPlayer : public Component {
 public:
     /// Opens a "file://" address in the background. A video that cannot be read never gets prepared.

@@ -50,8 +50,9 @@ public:
 
     void copyPixels(std::span<std::uint8_t> rgba) override {
         if (frame_->data[0] == nullptr) return;
-        scaler_ = sws_getCachedContext(scaler_, frame_->width, frame_->height, static_cast<AVPixelFormat>(frame_->format),
-                                       width(), height(), AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        scaler_ =
+            sws_getCachedContext(scaler_, frame_->width, frame_->height, static_cast<AVPixelFormat>(frame_->format),
+                                 width(), height(), AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (scaler_ == nullptr) return;
         // The scaler may write past the end of a row, so it gets a padded frame and not the caller's memory.
         sws_scale(scaler_, frame_->data, frame_->linesize, 0, frame_->height, scaled_->data, scaled_->linesize);
