@@ -41,6 +41,12 @@ void DialogSampleScript::updateDialogHeight(float extra) {
     const float needed =
         dialogTitle->object()->parent()->height() + bodyText_->object()->height() + BUTTON_ROOM + extra;
     panel()->setHeight(std::max(needed, minDialogHeight));
+    if (bodyText_->text().empty()) {
+        // A question on its own stands in the middle of the room above the buttons.
+        const Object title = dialogTitle->object();
+        const float freeRoom = panel()->height() - title->parent()->height() - BUTTON_ROOM - extra;
+        title->setLocalY(title->localPosition().y - freeRoom / 2);
+    }
     UppercaseHelper::updateAllObjects();
 }
 

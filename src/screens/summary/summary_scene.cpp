@@ -102,7 +102,7 @@ void addCountDown(Handle<ReviveOffer> offer) {
     Kit::icon(group, "Heart", "heart", Place::centre(Vec2(84), {0, 118}), Palette::PINK)->object()->add<TessorZoom>();
     Kit::label(group, "Heading", "keep_going"_phrase, Type::TITLE.sized(84), Place::centre({1000, 110}, {0, 490}));
     offer->suggestionText = Kit::label(group, "suggestionText", "continue_suggestion"_phrase,
-                                       Type::BODY.colored(Palette::QUIET), Place::centre({860, 110}, {0, -390}))
+                                       Type::BODY.colored(Palette::QUIET), Place::centre({720, 110}, {0, -390}))
                                 ->object();
 }
 
