@@ -45,6 +45,8 @@ void TrailRenderer::draw(Projector& projector, const Mat4& /*model*/) {
     Frame& frame = projector.frame();
     const Frame::Index first = frame.nextIndex();
     Vec3 previousSide(0);
+    // A young trail runs through all its colours and widths too, or its tail would be cut off square.
+    const float span = std::clamp(static_cast<float>(Time::now() - points_.front().born), time / 100, time);
     for (std::size_t i = 0; i < points_.size(); ++i) {
         const Point& point = points_[i];
         const Vec3 direction =
@@ -54,7 +56,7 @@ void TrailRenderer::draw(Projector& projector, const Mat4& /*model*/) {
         if (glm::dot(side, previousSide) < 0) side = -side;
         previousSide = side;
 
-        const float age = clamp01(static_cast<float>(Time::now() - point.born) / time);
+        const float age = clamp01(static_cast<float>(Time::now() - point.born) / span);
         const Vec4 tint = premultiplied(mix(startColor, endColor, age) * color, additive);
         const float half = std::lerp(startWidth, endWidth, age) / 2;
         const float core = half * (1 - softness);

@@ -25,7 +25,7 @@ MeshRef makeSlab() {
     MeshRef box = Mesh::box();
     box->colors.clear();
     for (const Vec3 corner : box->positions) {
-        const Color lengthwise = corner.z < 0 ? Color{0.72F, 0.72F, 0.88F} : WHITE;
+        const Color lengthwise = corner.z < 0 ? Color{0.9F, 0.76F, 0.9F} : WHITE;
         box->colors.push_back(corner.y < 0 ? lengthwise * Color{0.7F, 0.7F, 0.85F} : lengthwise);
     }
     return box;
@@ -37,7 +37,7 @@ struct PlatformMesh {
 
 MaterialRef makeBodyMaterial() {
     MaterialRef material = Material::slab(WHITE);
-    material->sideTint = {0.62F, 0.62F, 0.8F};
+    material->sideTint = {0.72F, 0.6F, 0.8F};
     material->edgeWidth = 0.035F;
     material->fade = COURSE_FADE;
     return material;
