@@ -20,8 +20,6 @@
 namespace vrillo {
 namespace {
 
-constexpr Color LOCKED_CARD = Palette::WELL.withAlpha(0.92F);
-
 Phrase lockDescription(const SongData& song) {
     if (song.type == SongData::TYPE_ADS) return "watch_ads_to_unlock"_phrase;
     if (song.type == SongData::TYPE_DIAMOND) return "pay_diamond_to_unlock"_phrase;
@@ -34,6 +32,10 @@ bool hasTimedUnlock(const SongData& song) {
 }
 
 }  // namespace
+
+void SongHolder::updateAllRows() {
+    for (const auto& row : findComponents<SongHolder>()) row->updateUI();
+}
 
 void SongHolder::setSongData(SongRef song) {
     songData = std::move(song);
@@ -83,7 +85,7 @@ void SongHolder::setLocked() {
 
 void SongHolder::showLook(bool unlocked) {
     setUnlocked = unlocked;
-    background->color = unlocked ? Surface::CARD.color : LOCKED_CARD;
+    background->color = unlocked ? Palette::CARD : Palette::WELL;
     starLevel->setActive(unlocked);
     buttonPlay->setActive(unlocked);
     textRank->object()->setActive(unlocked);

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "economy/songs/song_holder_general.h"
 
 namespace vrillo {
@@ -32,6 +29,8 @@ public:
     /// It shows the unlocked look.
     bool setUnlocked = false;
 
+    /// Those of all loaded scenes: a song may have a row in several.
+    static void updateAllRows();
     /// Opens the diamond store with no requirement.
     static void openDiamondStore();
     /// Marks a new song as played and loads the run in place of all scenes.
@@ -60,8 +59,7 @@ private:
     void buy(int price);
     void showStoreForUnlockSong(int price);
     void unlockSong();
-    void onUnlockedInDialog(const std::string& method);
-    void showDialogSongRewarded();
+    static void showDialogSongRewarded(const SongRef& song);
     void play();
 
     RoutineHandle countdown_;

@@ -66,36 +66,37 @@ void SongHolder::showStoreForUnlockSong(int price) {
 
 void SongHolder::unlockSong() {
     if (Scenes::isLoaded(DialogUnlockSong::SCENE)) return;
-    openDialog<DialogUnlockSong>(DialogUnlockSong::SCENE, this, [this](Handle<DialogUnlockSong> dialog) {
+    const auto onUnlocked = [row = Handle(this), song = songData](const std::string& method) {
+        if (method == "ad") {
+            SongHelper::setUnlocked30Mins(song->songId);
+            return showDialogSongRewarded(song);
+        }
+        updateAllRows();
+        if (row) row->play();
+    };
+    openDialog<DialogUnlockSong>(DialogUnlockSong::SCENE, this, [this, onUnlocked](Handle<DialogUnlockSong> dialog) {
         dialog->setData(songData);
-        dialog->setCallback(guarded(this, [this](const std::string& method) { onUnlockedInDialog(method); }));
+        dialog->setCallback(onUnlocked);
     });
-}
-
-void SongHolder::onUnlockedInDialog(const std::string& method) {
-    if (method == "ad") SongHelper::setUnlocked30Mins(songData->songId);
-    updateUI();
-    if (method == "ad") return showDialogSongRewarded();
-    play();
 }
 
 void SongHolder::onBtnWatchClick() {
     if (SongbookStage::isBusy()) return;
     SoundManager::playSoundOnClick();
-    watchRewardedVideo(this, [this](bool earned) {
+    // The reward must not depend on the row, which a new song list may replace during the advert.
+    watchRewardedVideo(Owner::game(), [song = songData](bool earned) {
         if (!earned) return;
-        OstrelAnalytics::logEventAction("song_unlock_by_ads", "song_name", songData->title);
+        OstrelAnalytics::logEventAction("song_unlock_by_ads", "song_name", song->title);
         UserProperties::totalSongBuy.add();
-        SongHelper::setUnlockedByWatchingAds(songData->songId);
-        // The free shop and the song book beneath it both have a row for it.
-        for (const auto& row : findComponents<SongHolder>()) row->updateUI();
-        showDialogSongRewarded();
+        SongHelper::setUnlockedByWatchingAds(song->songId);
+        showDialogSongRewarded(song);
     });
 }
 
-void SongHolder::showDialogSongRewarded() {
+void SongHolder::showDialogSongRewarded(const SongRef& song) {
+    updateAllRows();
     openDialog<DialogSongRewarded>(SceneHelper::SN_DIALOG_SONG_REWARDED, Owner::game(),
-                                   [song = songData](Handle<DialogSongRewarded> dialog) { dialog->setData(song); });
+                                   [song](Handle<DialogSongRewarded> dialog) { dialog->setData(song); });
 }
 
 }  // namespace vrillo

@@ -91,8 +91,8 @@ void buildSongRow(Handle<SongHolder> row) {
     const Object card = Kit::card(row->object(), "Card", Place::fill());
     row->background = card->get<Shape>();
 
-    const ShapeStyle glow{.color = Palette::VIOLET.withAlpha(0.5F),
-                          .gradient = Gradient{Palette::PINK.withAlpha(0.16F)},
+    const ShapeStyle glow{.color = Palette::PINK.withAlpha(0.04F),
+                          .gradient = Gradient{Palette::VIOLET.withAlpha(0.6F)},
                           .radius = Metrics::CARD_RADIUS,
                           .outline = {3, Palette::GOLD.withAlpha(0.7F)}};
     row->bgNewSong = Kit::shape(card, "Glow", glow, Place::fill())->object();
@@ -101,7 +101,9 @@ void buildSongRow(Handle<SongHolder> row) {
     row->bgNewSong->add<NewSongGlow>();
 
     addPreviewDisc(row, card);
-    row->title = Kit::label(card, "Title", {}, Type::ROW.left(), TITLE);
+    Face titleFace = Type::ROW.left();
+    titleFace.minSize = 36;
+    row->title = Kit::label(card, "Title", {}, titleFace, TITLE);
     row->descriptionText = Kit::label(card, "Description", {}, Type::DETAIL.left(), DETAIL);
     row->descriptionText->object()->add<LocalizedMappingText>("collect_stars_to_unlock"_phrase);
     addRecordLine(row, card);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -9,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/scroll_view.h"
 #include "host/host.h"
 #include "host/script/targets.h"
 
@@ -109,6 +111,16 @@ void Driver::tapPixel(Vec2 pixel) {
 bool Driver::tapOneOf(const std::function<std::vector<Object>()>& candidates, double patience) {
     std::optional<Vec2> spot;
     if (!waitUntil([&] { return (spot = reachOneOf(candidates())).has_value(); }, patience)) return false;
+    // A list takes a moving finger for a drag, so its rows have to come to rest first.
+    if (hitTest(*spot)->getInParents<ScrollView>()) {
+        constexpr double SETTLE_SECONDS = 2;
+        const auto atRest = [&] {
+            const std::optional<Vec2> before = std::exchange(spot, reachOneOf(candidates()));
+            return spot && spot == before;
+        };
+        step();
+        if (!waitUntil(atRest, SETTLE_SECONDS) && !spot) return false;
+    }
     const Object pressed = hitTest(*spot);
     InputQueue::touchDown(FINGER, *spot);
     step();

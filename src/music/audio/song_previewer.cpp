@@ -75,7 +75,8 @@ void SongPreviewer::resume() {
     if (!backupPreviewData_) return;
     previewData_ = std::exchange(backupPreviewData_, nullptr);
     elapsedTime_ = previewData_->time;
-    SoundManager::instance()->unPauseMp3();
+    // A ball try-out may have used the music channel meanwhile.
+    SoundManager::instance()->loadSong(*previewData_->songData, true, elapsedTime_);
 }
 
 void SongPreviewer::setDuration(float seconds) {

@@ -64,7 +64,8 @@ SongRef SongChoice::announcedBy(const GameSystem::Notification& data) {
     song->songId = data.at("song_id");
     song->type = data.at("song_type");
     song->title = data.at("song_title");
-    song->starsToUnlock = *stars;
+    // Sorting the catalogue takes the requirement from one of the three.
+    song->starsToUnlock = song->star1 = song->star2 = song->star3 = *stars;
     song->file = "songs/" + song->songId;
     song->mp3 = "songs/mp3/" + song->songId;
     song->isEncrypted = true;

@@ -7,6 +7,7 @@
 #include "core/dialogs/popup_queue.h"
 #include "core/localisation/phrase.h"
 #include "core/profile/user.h"
+#include "core/settings/player_settings.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/widgets/diamond_ui_director.h"
 #include "core/ui/widgets/star_ui_director.h"
@@ -14,7 +15,6 @@
 #include "economy/adverts/api_ads.h"
 #include "economy/songs/song_holder.h"
 #include "economy/songs/song_preview.h"
-#include "core/settings/player_settings.h"
 #include "engine/base/log.h"
 #include "engine/base/state.h"
 #include "engine/platform/platform.h"
@@ -147,7 +147,7 @@ void Songbook::onLoggedIn() const {
 
 void Songbook::onSongRecordsUpdated() {
     recountStars();
-    for (const auto& row : findComponents<SongHolder>()) row->updateUI();
+    SongHolder::updateAllRows();
     if (const auto endless = findComponent<SongHolderEndless>()) {
         endless->updateUI();
         logInfo("{}", endless->name());

@@ -54,6 +54,7 @@ Handle<ItemNextSong> addNextSongCard(Object content) {
 /// A row with a round icon and two lines of text, in the manner of the songs'.
 Object addPlainRow(Object content, std::string name, std::string_view drawing, const ShapeStyle& ground, Phrase title) {
     const Object row = Kit::card(content, std::move(name), ROW);
+    row->get<Shape>()->color = Palette::CARD;
     const Object disc = Kit::shape(row, "Disc", ground, DISC)->object();
     Kit::icon(disc, "Icon", drawing, Place::centre(Vec2(74)));
     Kit::label(row, "Title", title, Type::ROW.left(), TITLE);

@@ -4,12 +4,13 @@
 #include <utility>
 #include <vector>
 
-#include "core/profile/user.h"
 #include "core/settings/builtin_settings.h"
 #include "core/settings/scene_helper.h"
 #include "core/sound/sound_manager.h"
 #include "economy/adverts/api_ads.h"
 #include "economy/analytics/ostrel_analytics.h"
+#include "economy/rewards/daily_reward.h"
+#include "economy/rewards/reward_dialogs.h"
 #include "economy/shops/shop_scenes.h"
 #include "economy/songs/song_holder.h"
 #include "economy/songs/song_preview.h"
@@ -18,6 +19,7 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
+#include "screens/settings/setting_scene.h"
 #include "screens/songbook/songbook_transitions.h"
 
 namespace vrillo {
@@ -80,13 +82,13 @@ void SongbookMenu::openFreeShop() const {
 void SongbookMenu::openSettingScene() const {
     if (!beginLeaving("settings_open")) return;
     ApiAds::showInterstitialsAds();
-    book()->startDisappearanceEffect([] { Scenes::loadAdditive("Scene/SettingScene"); });
+    book()->startDisappearanceEffect([] { Scenes::loadAdditive(SettingScene::SCENE); });
 }
 
 void SongbookMenu::openDailyReward() const {
     if (!beginDialog()) return;
     SoundManager::playSoundOnClick();
-    loadWithInterstitial("Scene/DailyReward");
+    loadWithInterstitial(DailyRewardScene::SCENE);
 }
 
 void SongbookMenu::onClickButtonBuyMoreDiamond() const {
@@ -94,8 +96,7 @@ void SongbookMenu::onClickButtonBuyMoreDiamond() const {
 }
 
 void SongbookMenu::onClickButtonGiftBox() const {
-    if (User::main().giftboxes() <= 0) return book()->transitions->giftBoxButton->object()->setActive(false);
-    Scenes::loadAdditive(SceneHelper::SN_DIALOG_CHALLENGE_REWARDED);
+    if (!DialogGiftboxRewarded::offerStoredBoxes()) book()->transitions->giftBoxButton->object()->setActive(false);
 }
 
 void SongbookMenu::OnClickAppAds(const std::string& packageId) {

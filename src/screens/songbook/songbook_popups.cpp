@@ -7,6 +7,7 @@
 #include "core/profile/user.h"
 #include "core/settings/scene_helper.h"
 #include "economy/adverts/api_ads.h"
+#include "economy/rewards/daily_reward.h"
 #include "engine/base/log.h"
 #include "engine/storage/prefs.h"
 #include "music/files/song_helper.h"
@@ -32,7 +33,7 @@ void SongbookPopups::onAppearanceEffectCompleted() {
         ChallengeHelper::forgetRemainingTime();
         return book()->challenge->onClickButtonChallenge();
     }
-    // DAILY
+    if (DailyRewardScene::hasDailyReward()) showPopupDailyReward();
     const bool songsUnlocked = canShowPopupNewUnlockedSong();
     if (songsUnlocked) {
         showPopupNewUnlockedSong();
@@ -47,7 +48,11 @@ void SongbookPopups::onAppearanceEffectCompleted() {
 }
 
 void SongbookPopups::showPopupDailyReward() {
-    // DAILYPOPUP
+    PopupQueue::enqueue(guarded(this, [this](const Action& onDismiss) {
+        ApiAds::showInterstitialsAds();
+        openDialog<DailyRewardScene>(DailyRewardScene::SCENE, this,
+                                     [onDismiss](Handle<DailyRewardScene> popup) { popup->onDismiss = onDismiss; });
+    }));
 }
 
 void SongbookPopups::showPopupNewUnlockedSong() {

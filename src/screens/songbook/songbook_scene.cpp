@@ -4,12 +4,15 @@
 #include "core/ui/widgets/user_info_group_director.h"
 #include "economy/promotion/cross_promo_controller.h"
 #include "economy/promotion/more_game_dialog.h"
+#include "economy/rewards/daily_reward_notification.h"
+#include "economy/rewards/gift_box_button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "gameplay/ball/ball_helper.h"
 #include "gameplay/visuals/ball_preview.h"
 #include "music/audio/song_previewer.h"
 #include "screens/songbook/challenge_entry.h"
+#include "screens/songbook/item_next_song.h"
 #include "screens/songbook/song_import.h"
 #include "screens/songbook/songbook_list.h"
 #include "screens/songbook/songbook_menu.h"
@@ -69,11 +72,12 @@ void addHeader(Handle<Songbook> book) {
 }
 
 void addGiftBoxButton(Handle<Songbook> book) {
-    const auto button = Kit::iconButton(book->transitions->menuRoot, "GiftBox", ButtonKind::Main, "gift",
-                                        Place::around(Align::TopRight, {-110, -270}, Vec2(132)));
+    const auto button = Kit::iconButton(book->itemNextSong->object(), "GiftBox", ButtonKind::Main, "gift",
+                                        Place::around(Align::TopRight, {-70, -94}, Vec2(132)));
     Kit::onTap(button, book->menu, &SongbookMenu::onClickButtonGiftBox);
     const Object count =
-        Kit::badge(button->object(), "Count", "x1", Palette::GOLD, Place::around(Align::Bottom, Vec2(0), {0, 52}));
+        Kit::badge(button->object(), "Count", {}, Palette::GOLD, Place::around(Align::Bottom, Vec2(0), {0, 52}));
+    button->object()->add<GiftBoxButton>(count->getInChildren<Text>());
     count->add<LayoutElement>(LayoutRule{.ignore = true});
     book->transitions->giftBoxButton = button->object()->add<CanvasGroup>(0.0F);
     button->object()->setActive(false);
@@ -114,6 +118,8 @@ void addFooter(Handle<Songbook> book) {
                &SongbookMenu::openFreeShop);
     const auto daily = addFooterEntry(footer, "Daily", 3, "calendar", "menu_daily"_phrase);
     Kit::onTap(daily, book->menu, &SongbookMenu::openDailyReward);
+    Kit::badge(daily->object(), "Count", {}, Palette::PINK, Place::centre(Vec2(48), {40, 56}))
+        ->add<DailyRewardNotification>();
     Kit::onTap(addFooterEntry(footer, "Settings", 4, "settings", "menu_settings"_phrase), book->menu,
                &SongbookMenu::openSettingScene);
 }

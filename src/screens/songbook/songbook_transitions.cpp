@@ -6,6 +6,7 @@
 #include "core/app/game_system.h"
 #include "core/profile/user.h"
 #include "core/settings/scene_helper.h"
+#include "economy/rewards/daily_reward_notification.h"
 #include "economy/songs/song_preview.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
@@ -60,6 +61,7 @@ void SongbookTransitions::startAppearanceEffect(Action onComplete) {
     tween().killAll();
     book()->isFocus = true;
     GameSystem::currentScene() = "Songbook";
+    DailyRewardNotification::setInvisible();
     verticleGroup->alpha = 1;
     listview()->get<CanvasGroup>()->blocksPointer = true;
     listview()->get<CanvasGroup>()->interactable = true;
@@ -77,7 +79,7 @@ void SongbookTransitions::startAppearanceEffect(Action onComplete) {
 }
 
 void SongbookTransitions::showRest(Action onComplete) {
-    slideIn(footerGroup);
+    slideIn(footerGroup).onComplete(DailyRewardNotification::zoomIn);
     fadeInTopGradient();
     book()->itemNextSong->zoomIn();
     tween().delay(ItemNextSong::ZOOM_IN_SECONDS,

@@ -1,0 +1,86 @@
+#include <fstream>
+
+#include "core/profile/user.h"
+#include "core/settings/scene_helper.h"
+#include "engine/storage/prefs.h"
+#include "music/catalogue/score.h"
+#include "support/music_files.h"
+#include "support/run_bot.h"
+#include "support/songbook_test.h"
+
+namespace vrillo {
+namespace {
+
+class SongImportTest : public SongbookTest {
+protected:
+    SongImportTest() { bootToSongbook(); }
+
+    std::filesystem::path drums(const std::string& name, double seconds) const {
+        const auto path = dir.path() / name;
+        writeMp3(path, drumHits(seconds, 2, 0.75));
+        return path;
+    }
+
+    void importFile(const std::filesystem::path& path) {
+        pick(path);
+        click("Import");
+        wait(0.5);
+    }
+
+    /// Gives how long the song of the run is.
+    float play(const std::string& songId) {
+        click(songId + "/Play");
+        EXPECT_EQ(waitForRun(), songId);
+        return bot.run().song->duration;
+    }
+
+    RunBot bot{*this};
+};
+
+TEST_F(SongImportTest, AnMp3BecomesAPlayableRunAlsoAfterARestart) {
+    importFile(drums("Mein schönes Lied №1.mp3", 30));
+    restart();
+    waitForSongbook(*this);
+    EXPECT_EQ(textOf("SongLocal_1001/Title"), "Mein schönes Lied №1");
+    play("SongLocal_1001");
+    bot.playForStars(1);
+}
+
+TEST_F(SongImportTest, ACancelledPickerOrAFileThatIsNoMp3LeavesTheSongBookUsable) {
+    click("Import");
+    wait(0.5);
+    EXPECT_EQ(Prefs::getInt("PickLocalID"), 0);
+
+    const auto fake = dir.path() / "shopping list.mp3";
+    std::ofstream(fake) << "milk, eggs";
+    importFile(fake);
+    click("SongLocal_1001/Play");
+    waitScene(SceneHelper::SN_DIALOG);
+    EXPECT_EQ(textOf("Dialog/Title"), "Error");
+    back();
+    waitSceneGone(SceneHelper::SN_DIALOG);
+    play("Neon Drive");
+}
+
+TEST_F(SongImportTest, TheSixthImportReplacesTheFirstWithItsRecordsAndItsNotes) {
+    importFile(drums("first.mp3", 15));
+    EXPECT_LT(play("SongLocal_1001"), 16);
+    Score::checkToSaveScore("SongLocal_1001", 50);
+    Score::saveBestStars("SongLocal_1001", 1);
+    User::main().countStars();
+    restart();
+    waitForSongbook(*this);
+    EXPECT_EQ(textOf("AvatarGroup/Stars"), "1");
+
+    for (const char* name : {"b.mp3", "c.mp3", "d.mp3", "e.mp3"}) importFile(dir.path() / name);
+    EXPECT_EQ(textOf("SongLocal_1000/Title"), "e");
+    EXPECT_EQ(textOf("SongLocal_1001/Title"), "first");
+    importFile(drums("sixth.mp3", 30));
+    EXPECT_EQ(textOf("SongLocal_1001/Title"), "sixth");
+    EXPECT_EQ(textOf("SongLocal_1001/Best"), "0");
+    EXPECT_EQ(textOf("AvatarGroup/Stars"), "0");
+    EXPECT_GT(play("SongLocal_1001"), 25);
+}
+
+}  // namespace
+}  // namespace vrillo
