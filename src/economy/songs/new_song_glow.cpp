@@ -18,7 +18,7 @@ constexpr float FADE_SECONDS = 2;
 
 void NewSongGlow::buildSeed(Object seed) {
     seed->setSize(Vec2(44));
-    seed->add<Image>("icons/sparkle", WHITE.withAlpha(0.25F));
+    seed->add<Image>("icons/sparkle", Palette::PINK.withAlpha(0.5F));
     seed->add<AutoRotate>();
 }
 

@@ -91,8 +91,8 @@ void buildSongRow(Handle<SongHolder> row) {
     const Object card = Kit::card(row->object(), "Card", Place::fill());
     row->background = card->get<Shape>();
 
-    const ShapeStyle glow{.color = Palette::PINK.withAlpha(0.04F),
-                          .gradient = Gradient{Palette::VIOLET.withAlpha(0.6F)},
+    const ShapeStyle glow{.color = Palette::CARD,
+                          .gradient = Gradient{Color::hex(0x5B34C4)},
                           .radius = Metrics::CARD_RADIUS,
                           .outline = {3, Palette::GOLD.withAlpha(0.7F)}};
     row->bgNewSong = Kit::shape(card, "Glow", glow, Place::fill())->object();

@@ -150,6 +150,20 @@ TEST_F(SongbookTest, CancellingADownloadLeavesTheSongBookUsable) {
     EXPECT_EQ(waitForRun(), "Neon Drive");
 }
 
+TEST_F(SongbookTest, TheGiftBoxButtonOffersTheStoredBoxesAndGoesWhenThereAreNone) {
+    Prefs::setInt("user_giftboxes", 2);
+    bootToSongbook();
+    EXPECT_EQ(textOf("GiftBox/Count"), "x2");
+    click("GiftBox");
+    waitScene(SceneHelper::SN_DIALOG_CHALLENGE_REWARDED);
+
+    restart();
+    waitForSongbook(*this);
+    Prefs::setInt("user_giftboxes", 0);
+    click("GiftBox");
+    EXPECT_FALSE(isVisible("GiftBox"));
+}
+
 TEST_F(SongbookTest, TheBackKeyAsksBeforeQuitting) {
     bootToSongbook();
     for (const bool quits : {false, true}) {
