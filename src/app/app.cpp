@@ -22,6 +22,7 @@ void makeAppWideObjects(const LaunchOptions& options) {
     }
     startCore(options);
     startOnline();
+    startDevtools();
     if (!options.scene.empty()) Routines::start(Owner::game(), openOnceEntered(options.scene));
 }
 

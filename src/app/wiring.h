@@ -18,6 +18,7 @@ void wirePhoneSide(Host& host);
 /// Makes the objects that live from start to end.
 void startCore(const LaunchOptions& options);
 void startOnline();
+void startDevtools();
 /// Loads at once what the start-up scene would: profile, settings, catalogue, language.
 void loadLocalData();
 

@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "devtools/data/folder_catalogue.h"
 #include "engine/base/log.h"
 #include "music/analysis/midi_creator.h"
 #include "music/notes/song_model.h"
@@ -31,6 +32,12 @@ void convert(const std::filesystem::path& audio, const std::filesystem::path& no
         throw std::runtime_error("No note file was written");
 }
 
+void printCatalogue(const std::filesystem::path& folder) {
+    const FolderCatalogue catalogue = FolderCatalogue::of(folder);
+    for (const std::string& complaint : catalogue.skipped) fmt::print(stderr, "songtool: {}\n", complaint);
+    fmt::print("{}", catalogue.text);
+}
+
 int run(int argc, char** argv) {
     CLI::App app("Makes and inspects Vrillo's note files.", "songtool");
     app.require_subcommand(1);
@@ -45,6 +52,10 @@ int run(int argc, char** argv) {
     conversion->add_option("IN", input, "An MP3 file")->required();
     conversion->add_option("OUT", output, "The MIDI file to write")->required();
     conversion->callback([&] { convert(input, output); });
+
+    CLI::App* catalogue = app.add_subcommand("catalogue", "Print a song catalogue for the MP3 files of a folder");
+    catalogue->add_option("FOLDER", input, "A folder of MP3 files")->required();
+    catalogue->callback([&] { printCatalogue(input); });
 
     // The log is not printed, but its first error is the root of a failure.
     setPrintedLogLevel(LogLevel::Exception);

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/base/state.h"
 #include "music/analysis/cadenzor.h"
+#include "music/notes/conversion_log.h"
 
 namespace vrillo {
 namespace {
@@ -72,7 +73,7 @@ void MidiHelper::writeNoteFile() {
     if (!conversion_) return;
     Findings& findings = state<ConverterState>().findings;
     findings = findingsOf(cadenzor_->results(), conversion_->rules);
-    logInfo("BPM {}", findings.bpm);
+    ConversionLog::write(fmt::format("BPM {}", findings.bpm));
     report(MidiCreator::MidiUtils::NoteDataToFileMidiQYX(conversion_->pathFile, findings.noteDatas));
 }
 

@@ -163,6 +163,10 @@ bool SongHelper::isDownloaded(const SongData& song) {
            Prefs::getInt(revisionKey(song)) == song.revision;
 }
 
+bool SongHelper::wasEverFetched(const SongData& song) {
+    return Prefs::has(revisionKey(song));
+}
+
 void SongHelper::loadSong(const SongRef& song, Action callback) {
     logInfo("loadSong: {}", song->file);
     const auto notePath = song->notePath();

@@ -45,4 +45,7 @@ void logEventSongStart(const SongData& song, std::string unlockType);
 /// How the song that was started last had been unlocked.
 std::string& currentUnlockedType();
 
+/// Its files were once put into the data folder, in whichever revision.
+bool wasEverFetched(const SongData& song);
+
 }  // namespace vrillo::SongHelper

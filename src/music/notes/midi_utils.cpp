@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "engine/base/log.h"
+#include <fmt/format.h>
+
 #include "music/midi/midi_file_reader.h"
+#include "music/notes/conversion_log.h"
 
 namespace vrillo::MidiUtils {
 namespace {
@@ -44,17 +46,16 @@ bool hasNotes(const midi::MidiTrack& track) {
 std::optional<std::vector<NoteData>> GetNotes(ByteView bytes) {
     const auto file = midi::MidiFileReader::FromBytes(bytes);
     if (!file) {
-        logError("[GetNotes] Ex: MidiFile Null");
+        ConversionLog::write("[GetNotes] Ex: MidiFile Null", true);
         return std::nullopt;
     }
     const auto track = std::ranges::find_if(file->Tracks(), hasNotes);
     if (track == file->Tracks().end()) {
-        logError("[GetNotes] Ex: MidiTrack Null");
+        ConversionLog::write("[GetNotes] Ex: MidiTrack Null", true);
         return std::nullopt;
     }
     auto notes = MidiToNoteData(*track);
-    writeLog(notes.empty() ? LogLevel::Error : LogLevel::Info,
-             fmt::format("[GetNotes]: Total: {} Difficulty: ", notes.size()));
+    ConversionLog::write(fmt::format("[GetNotes]: Total: {} Difficulty: ", notes.size()), notes.empty());
     return notes;
 }
 

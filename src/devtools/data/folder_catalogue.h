@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace vrillo {
+
+/// A catalogue in the layout of "songconfig.txt" for the ".mp3" files of a folder, by name. The first three are free,
+/// and the others get a lock and a price at random.
+struct FolderCatalogue {
+    /// Throws when the folder cannot be read.
+    static FolderCatalogue of(const std::filesystem::path& folder);
+
+    std::string text;
+    /// One line for each file whose name no row can hold.
+    std::vector<std::string> skipped;
+};
+
+}  // namespace vrillo
