@@ -1,19 +1,14 @@
 #include "core/dialogs/dialog.h"
 
 #include "core/sound/sound_manager.h"
+#include "core/ui/canvas_group_of.h"
 #include "core/ui/transform_effect.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 
 namespace vrillo {
 namespace {
 
 constexpr float RESIZE_SECONDS = 0.2F;
-
-void refuseTaps(Object object) {
-    const auto group = object->get<CanvasGroup>();
-    (group ? group : object->add<CanvasGroup>())->interactable = false;
-}
 
 }  // namespace
 
@@ -49,7 +44,7 @@ void Dialog::onClickButtonClose() {
 
 void Dialog::closeDialog(Action onComplete) {
     if (std::exchange(closing_, true)) return;
-    refuseTaps(object());
+    canvasGroupOf(object())->interactable = false;
     fadeIn_.kill();
     slide_.stop();
     tween().fade(sibling<Image>(), 0, TransformEffect::SECONDS);

@@ -1,6 +1,7 @@
 #include "core/dialogs/dialog_sample_script.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/localisation/uppercase_helper.h"
 #include "core/sound/sound_manager.h"
@@ -16,20 +17,37 @@ constexpr float BUTTON_ROOM = 150;
 
 }  // namespace
 
-void DialogSampleScript::fill(const DialogMessage& message, std::shared_ptr<DialogListener> listener) {
+void DialogSampleScript::showDialogConfirm(const std::string& title, const std::string& body, const std::string& text,
+                                           Listener listener) {
     listener_ = std::move(listener);
-    const bool stacked = message.buttons.size() == buttonGroups.size();
-    bodyText_ = stacked ? dialogBody3Buttons : dialogBody;
-    (stacked ? dialogBody : dialogBody3Buttons)->object()->parent()->setActive(false);
-    dialogTitle->setText(message.title);
-    bodyText_->setText(message.body);
-    fillButtons(message.buttons);
-    updateDialogHeight(stacked ? buttonGroups.back()->height() : 0);
+    fill(title, body, group1Button, {text});
 }
 
-void DialogSampleScript::fillButtons(const std::vector<std::string>& labels) {
-    const Object shown = buttonGroups.at(labels.size() - 1);
-    for (const Object group : buttonGroups) group->setActive(group == shown);
+void DialogSampleScript::showDialog2Buttons(const std::string& title, const std::string& body, const std::string& text1,
+                                            const std::string& text2, Listener listener) {
+    listener_ = std::move(listener);
+    fill(title, body, group2Buttons, {text1, text2});
+}
+
+void DialogSampleScript::showDialog3Buttons(const std::string& title, const std::string& body, const std::string& text1,
+                                            const std::string& text2, const std::string& text3, Listener listener) {
+    listener_ = std::move(listener);
+    fill(title, body, group3Buttons, {text1, text2, text3});
+}
+
+void DialogSampleScript::fill(const std::string& title, const std::string& body, Object buttons,
+                              const std::vector<std::string>& labels) {
+    const bool stacked = buttons == group3Buttons;
+    bodyText_ = stacked ? dialogBody3Buttons : dialogBody;
+    (stacked ? dialogBody : dialogBody3Buttons)->object()->parent()->setActive(false);
+    dialogTitle->setText(title);
+    bodyText_->setText(body);
+    fillButtons(buttons, labels);
+    updateDialogHeight(stacked ? buttons->height() : 0);
+}
+
+void DialogSampleScript::fillButtons(Object shown, const std::vector<std::string>& labels) {
+    for (const Object group : {group1Button, group2Buttons, group3Buttons}) group->setActive(group == shown);
     for (int i = 0; i < shown->childCount(); ++i) {
         shown->child(i)->getInChildren<Text>()->setText(labels.at(i));
         shown->child(i)->get<Button>()->onClick.connect(this, [this, i] { press(i); });

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,13 +11,6 @@ namespace vrillo {
 
 class Text;
 
-struct DialogMessage {
-    std::string title;
-    std::string body;
-    /// One, two or three labels.
-    std::vector<std::string> buttons;
-};
-
 /// The message box of "Scene/Dialog".
 class DialogSampleScript : public Dialog {
 public:
@@ -27,21 +19,31 @@ public:
     Handle<Text> dialogTitle;
     Handle<Text> dialogBody;
     Handle<Text> dialogBody3Buttons;
-    /// For one, two and three buttons, which are a group's children.
-    std::array<Object, 3> buttonGroups;
+    /// Their children are the buttons.
+    Object group1Button;
+    Object group2Buttons;
+    Object group3Buttons;
 
-    void fill(const DialogMessage& message, std::shared_ptr<DialogListener> listener);
+    using Listener = std::shared_ptr<DialogListener>;
+    void showDialogConfirm(const std::string& title, const std::string& body, const std::string& text,
+                           Listener listener);
+    void showDialog2Buttons(const std::string& title, const std::string& body, const std::string& text1,
+                            const std::string& text2, Listener listener);
+    void showDialog3Buttons(const std::string& title, const std::string& body, const std::string& text1,
+                            const std::string& text2, const std::string& text3, Listener listener);
 
 protected:
     void removeSelf() override;
 
 private:
-    void fillButtons(const std::vector<std::string>& labels);
+    void fill(const std::string& title, const std::string& body, Object buttons,
+              const std::vector<std::string>& labels);
+    void fillButtons(Object shown, const std::vector<std::string>& labels);
     void updateDialogHeight(float extra);
     void press(int button);
 
     Handle<Text> bodyText_;
-    std::shared_ptr<DialogListener> listener_ = std::make_shared<DialogListener>();
+    Listener listener_ = std::make_shared<DialogListener>();
 };
 
 void buildMessageDialogScene(Object root);

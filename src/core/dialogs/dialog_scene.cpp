@@ -57,7 +57,9 @@ void buildMessageDialogScene(Object root) {
     two->padding = 30;
     three->minWidth = 480;
     three->maxWidth = 720;
-    dialog->buttonGroups = {one->object(), two->object(), three->object()};
+    dialog->group1Button = one->object();
+    dialog->group2Buttons = two->object();
+    dialog->group3Buttons = three->object();
 
     dialog->dialogBody = addBody(panel, "Body", one->object());
     dialog->dialogBody3Buttons = addBody(panel, "Body 3 Buttons", three->object());

@@ -17,7 +17,7 @@ bool isLanguageSupported(std::string_view code) {
 void loadLanguageFileFromLocal() {
     std::string code = asciiUpper(User::main().languageCode);
     if (code.empty()) code = Utils::Get2LetterISOCodeFromSystemLanguage();
-    if (!isLanguageSupported(code)) code = VarrelLocalization::DefaultLanguage;
+    if (!isLanguageSupported(code)) code = VarrelLocalization::FALLBACK_LANGUAGE;
     VarrelLocalizationLoader::LoadFromSource(code);
     VarrelLocalization::SetCurrentLanguage(code);
 }

@@ -10,7 +10,7 @@ namespace vrillo {
 namespace {
 
 struct FallbackTexts {
-    PhraseTable phrases = readBuiltinLanguage(VarrelLocalization::DefaultLanguage);
+    PhraseTable phrases = readBuiltinLanguage(VarrelLocalization::FALLBACK_LANGUAGE);
 };
 
 }  // namespace

@@ -17,7 +17,6 @@ BuiltinSettings readSettings() {
         const auto json = nlohmann::json::parse(readTextFile(path).value_or(""));
         BuiltinSettings settings;
         settings.storePage = json.at("storePage").get<std::string>();
-        settings.appStoreAddress = json.at("appStoreAddress");
         settings.moreGamesPage = json.at("moreGamesPage").get<std::string>();
         settings.privacyPage = json.at("privacyPage").get<std::string>();
         settings.appStoreHost = json.at("appStoreHost").get<std::string>();

@@ -16,7 +16,6 @@ struct KeyMaterial {
 struct BuiltinSettings {
     /// Web addresses; empty while there is no such page.
     std::string storePage;
-    std::string appStoreAddress;
     std::string moreGamesPage;
     std::string privacyPage;
     /// The app store that has the pages of the promoted apps.

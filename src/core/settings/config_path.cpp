@@ -1,25 +1,17 @@
 #include "core/settings/config_path.h"
 
-#include <nlohmann/json.hpp>
-
+#include "core/util/json_record.h"
 #include "engine/base/log.h"
 
 namespace vrillo {
 
+VRILLO_JSON_RECORD(ConfigPath::ItemAds, comApk, image);
+VRILLO_JSON_RECORD(ConfigPath, server, ads);
+
 std::optional<ConfigPath> ConfigPath::fromJson(std::string_view text) {
-    using Json = nlohmann::json;
-    try {
-        const Json json = Json::parse(text);
-        ConfigPath config;
-        config.server = json.value("server", config.server);
-        for (const Json& item : json.value("ads", Json::array())) {
-            config.ads.push_back({item.value("comApk", ""), item.value("image", "")});
-        }
-        return config;
-    } catch (const Json::exception& error) {
-        logError("Cannot read the configuration file: {}", error.what());
-        return std::nullopt;
-    }
+    auto config = JsonRecord::read<ConfigPath>(text);
+    if (!config) logError("The configuration file is missing or damaged");
+    return config;
 }
 
 }  // namespace vrillo

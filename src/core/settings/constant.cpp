@@ -5,10 +5,13 @@
 
 namespace vrillo {
 
-void Constant::initPlatformBaseConstants() {
+void Constant::initPlatformBaseConstants(const BuiltinSettings& settings) {
     Constant& constant = state<Constant>();
-    constant.APP_ID = builtinSettings().appId;
-    constant.LINK_SHARE = constant.STORE_URL;
+    constant.APP_ID = settings.appId;
+    if (settings.storePage.empty()) return;
+    constant.STORE_ID = constant.APP_ID;
+    constant.STORE_URL = "market://details?id=" + constant.APP_ID;
+    constant.LINK_SHARE = settings.storePage;
 }
 
 const Constant& Constant::get() {

@@ -5,6 +5,8 @@
 
 namespace vrillo {
 
+struct BuiltinSettings;
+
 namespace Config {
 
 /// Milliseconds between two checks for newer language files.
@@ -17,7 +19,7 @@ struct Constant {
     static constexpr const char* KEY_LAST_TIME_GET_LANGUAGE = "KEY_LAST_TIME_GET_LANGUAGE";
     static constexpr const char* KEY_REVISION_LANGUAGE = "KEY_REVISION_LANGUAGE";
 
-    static void initPlatformBaseConstants();
+    static void initPlatformBaseConstants(const BuiltinSettings& settings);
     static const Constant& get();
 
     std::string APP_ID;

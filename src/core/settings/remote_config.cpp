@@ -1,7 +1,6 @@
 #include "core/settings/remote_config.h"
 
-#include <charconv>
-
+#include "core/util/read_number.h"
 #include "engine/base/log.h"
 #include "engine/base/state.h"
 
@@ -31,13 +30,9 @@ T typed(const RemoteConfig::Table& table, std::string_view key, T fallback, std:
 
 template <class T>
 T parsed(const RemoteConfig::Table& table, std::string_view key, T fallback, std::string_view getter = {}) {
-    if (const auto* text = findEntry<std::string>(table, key)) {
-        T number{};
-        const char* end = text->data() + text->size();
-        const auto result = std::from_chars(text->data(), end, number);
-        if (result.ec == std::errc() && result.ptr == end) return number;
-    }
-    return fallBack(fallback, key, getter);
+    const auto* text = findEntry<std::string>(table, key);
+    const auto number = text != nullptr ? readNumber<T>(*text) : std::nullopt;
+    return number ? *number : fallBack(fallback, key, getter);
 }
 
 }  // namespace

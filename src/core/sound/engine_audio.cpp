@@ -2,18 +2,11 @@
 
 #include <utility>
 
+#include "core/util/load_from_path.h"
 #include "engine/base/files.h"
-#include "engine/base/job.h"
 #include "engine/base/log.h"
 
 namespace vrillo {
-namespace {
-
-Job<ClipRef> openInBackground(const std::filesystem::path& path) {
-    return Job<ClipRef>([path](const std::stop_token&) { return AudioClip::fromMp3(path); });
-}
-
-}  // namespace
 
 void EngineAudio::loadSong(Handle<Component> host, const SongAudio& song, bool playOnLoaded, float position,
                            Action callback) {
@@ -25,22 +18,22 @@ void EngineAudio::loadSong(Handle<Component> host, const SongAudio& song, bool p
     entry_ = playOnLoaded ? std::optional(Entry{position}) : std::nullopt;
     // An earlier load that finished later would put the wrong song on.
     loading_.stop();
-    loading_ = host->startRoutine(load(path, std::move(callback)));
+    const auto onRead = [this, path, callback = std::move(callback)](LoadedFile file) {
+        if (!file.clip) logWarning("No music in {}", path.string());
+        putOn(std::move(file.clip));
+        callIfSet(callback);
+    };
+    loading_ = host->startRoutine(Utils::loadFromPath(TypeDownload::Audio, path, onRead));
 }
 
-Routine EngineAudio::load(std::filesystem::path path, Action callback) {
-    Job<ClipRef> opening = openInBackground(path);
-    co_await opening;
-    audioSource_->setClip(opening.take());
-    isLoaded_ = audioSource_->clip() != nullptr;
-    if (!isLoaded_) logWarning("No music in {}", path.string());
-
+void EngineAudio::putOn(ClipRef clip) {
+    isLoaded_ = clip != nullptr;
+    audioSource_->setClip(std::move(clip));
     if (const auto entry = std::exchange(entry_, std::nullopt)) {
         seekTo(entry->position);
         play();
         if (entry->paused) pause();
     }
-    callIfSet(callback);
 }
 
 void EngineAudio::unloadSong() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 
 #include "core/sound/sound_manager_impl.h"
@@ -34,7 +33,7 @@ private:
         bool paused = false;
     };
 
-    Routine load(std::filesystem::path path, Action callback);
+    void putOn(ClipRef clip);
 
     Handle<AudioSource> audioSource_;
     bool isLoaded_ = false;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/ui/canvas_group_of.h"
 #include "core/util/device.h"
 #include "engine/scene/component.h"
-#include "engine/ui/canvas_group.h"
 
 namespace vrillo::TransformEffect {
 namespace {
@@ -19,11 +19,6 @@ iTransform startEach(const Panels& panels, Start start) {
     Tween last;
     for (const Object panel : panels) last = start(panel, Tweener(panel));
     return iTransform(last);
-}
-
-Handle<CanvasGroup> groupOf(Object panel) {
-    const auto group = panel->get<CanvasGroup>();
-    return group ? group : panel->add<CanvasGroup>();
 }
 
 /// On a tall screen the usual edge would still be in view.
@@ -48,14 +43,14 @@ iTransform slideUpTo(const Panels& panels, float edge) {
 
 iTransform zoomAndFadeIn(const Panels& panels) {
     return startEach(panels, [](Object panel, Tweener tween) {
-        tween.fade(groupOf(panel), 0, SECONDS).ease(Ease::Linear).from();
+        tween.fade(canvasGroupOf(panel), 0, SECONDS).ease(Ease::Linear).from();
         return tween.scale(panel, ZOOMED_OUT_SCALE, SECONDS).ease(Ease::OutBack).from();
     });
 }
 
 iTransform zoomAndFadeOut(const Panels& panels) {
     return startEach(panels, [](Object panel, Tweener tween) {
-        tween.fade(groupOf(panel), 0, SECONDS).ease(Ease::Linear);
+        tween.fade(canvasGroupOf(panel), 0, SECONDS).ease(Ease::Linear);
         return tween.scale(panel, ZOOMED_OUT_SCALE, SECONDS).ease(Ease::InBack);
     });
 }

@@ -1,11 +1,11 @@
 #include "core/util/stored_values.h"
 
-#include <charconv>
 #include <ctime>
 #include <string>
 
 #include <fmt/chrono.h>
 
+#include "core/util/read_number.h"
 #include "engine/base/time.h"
 #include "engine/storage/prefs.h"
 
@@ -19,10 +19,7 @@ std::time_t now() {
 }  // namespace
 
 std::int64_t getLong(std::string_view key) {
-    const std::string text = Prefs::getString(key);
-    const char* end = text.data() + text.size();
-    std::int64_t value = 0;
-    return std::from_chars(text.data(), end, value).ptr == end ? value : 0;
+    return readNumber<std::int64_t>(Prefs::getString(key)).value_or(0);
 }
 
 void setLong(std::string_view key, std::int64_t value) {

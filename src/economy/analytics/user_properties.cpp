@@ -5,15 +5,18 @@
 #include <limits>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "core/app/game_system.h"
+#include "core/util/json_record.h"
 #include "economy/analytics/ostrel_analytics.h"
 #include "engine/base/state.h"
 #include "engine/base/time.h"
 #include "engine/storage/prefs.h"
 
 namespace vrillo {
+
+VRILLO_JSON_RECORD(ListPlayedSongs, songIds);
+
 namespace {
 
 constexpr const char* PLAYED_SONGS_KEY = "playedSongs";
@@ -21,15 +24,8 @@ constexpr int MILESTONE_STEP = 5;
 constexpr double QUIET_SECONDS = 1;
 
 struct PlayedSongs {
-    PlayedSongs() {
-        try {
-            nlohmann::json::parse(Prefs::getString(PLAYED_SONGS_KEY)).at("songIds").get_to(list.songIds);
-        } catch (const nlohmann::json::exception&) {
-            list.songIds.clear();
-        }
-    }
-
-    ListPlayedSongs list;
+    ListPlayedSongs list =
+        JsonRecord::read<ListPlayedSongs>(Prefs::getString(PLAYED_SONGS_KEY)).value_or(ListPlayedSongs());
 };
 
 void attribute(const Attribution& attribution, int value) {
@@ -86,8 +82,7 @@ int UserProperties::checkTotalSongPlayed(const std::string& songId) {
     std::vector<std::string>& songIds = state<PlayedSongs>().list.songIds;
     if (std::ranges::find(songIds, songId) == songIds.end()) {
         songIds.push_back(songId);
-        const nlohmann::json stored{{"songIds", songIds}};
-        Prefs::setString(PLAYED_SONGS_KEY, stored.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        Prefs::setString(PLAYED_SONGS_KEY, JsonRecord::write(listPlayedSongs()));
     }
     return static_cast<int>(songIds.size());
 }

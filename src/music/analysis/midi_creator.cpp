@@ -25,7 +25,7 @@ TimeNotes collectTimeNotes(const SongAnalysis& analysis, const NoteRules& rules)
     const auto timesOf = [&](const AnalysisData& band) {
         std::vector<float> times;
         for (const Onset& onset : band.onsets) {
-            if (rules.takes(onset)) times.push_back(analysis.frameLength() * static_cast<float>(onset.index));
+            if (rules.takes(onset)) times.push_back(analysis.getFrameLength() * static_cast<float>(onset.index));
         }
         return times;
     };

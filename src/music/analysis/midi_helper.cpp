@@ -14,32 +14,41 @@ struct ConverterState {
     MidiHelper::Findings findings;
 };
 
-MidiHelper::Findings findingsOf(const SongAnalysis& analysis, const MidiCreator::NoteRules& rules) {
-    MidiHelper::Findings findings{.timeNotes = MidiCreator::collectTimeNotes(analysis, rules)};
-    findings.noteDatas = MidiCreator::notesAfterLeadIn(findings.timeNotes, rules.skipTime);
-
-    const std::vector<Beat>& beats = analysis.beatTracker().beats();
-    if (beats.empty()) return findings;
+void noteBeats(const std::vector<Beat>& beats, MidiHelper::Findings& findings) {
+    if (beats.empty()) return;
     double sum = 0;
     for (const Beat& beat : beats) sum += beat.bpm;
     findings.totalBeats = static_cast<int>(beats.size());
     findings.bpm = static_cast<int>(sum / findings.totalBeats);
     findings.firstBeat = beats.front();
-    return findings;
+}
+
+bool writeNoteFile(const std::filesystem::path& pathFile, const MidiCreator::TimeNotes& timeNotes, float skipTime) {
+    MidiHelper::Findings& findings = state<ConverterState>().findings;
+    ConversionLog::write(fmt::format("BPM {}", findings.bpm));
+    findings.noteDatas = MidiCreator::notesAfterLeadIn(timeNotes, skipTime);
+    return MidiCreator::MidiUtils::NoteDataToFileMidiQYX(pathFile, findings.noteDatas);
 }
 
 }  // namespace
 
 void MidiHelper::AudioClipToMidiFileQYX(OnDone onDone, const std::filesystem::path& audioFile,
                                         const std::filesystem::path& pathFile, const MidiCreator::NoteRules& rules) {
+    const auto write = [onDone = std::move(onDone), pathFile, rules](const auto& timeNotes) {
+        callIfSet(onDone, timeNotes && writeNoteFile(pathFile, *timeNotes, rules.skipTime));
+    };
+    GetTimeNotes(write, audioFile, rules);
+}
+
+void MidiHelper::GetTimeNotes(OnTimeNotes onDone, const std::filesystem::path& audioFile,
+                              const MidiCreator::NoteRules& rules) {
     cancel();
     const Handle<MidiHelper> helper = state<ConverterState>().instance;
     if (!helper || !helper->cadenzor_ || !helper->cadenzor_->isRunning() || audioFile.empty()) {
         logError("Cannot convert \"{}\": no audio file, or no converter is running", audioFile.string());
-        if (onDone) onDone(false);
-        return;
+        return callIfSet(std::move(onDone), std::nullopt);
     }
-    helper->conversion_ = Conversion{std::move(onDone), pathFile, rules};
+    helper->conversion_ = Conversion{std::move(onDone), rules};
     helper->cadenzor_->preAnalyze = true;
     helper->cadenzor_->setAudioClip(audioFile);
 }
@@ -48,7 +57,7 @@ void MidiHelper::cancel() {
     const Handle<MidiHelper> helper = state<ConverterState>().instance;
     if (!helper || !helper->conversion_) return;
     helper->cadenzor_->setAudioClip({});
-    helper->report(false);
+    helper->report(std::nullopt);
 }
 
 Signal<int>& MidiHelper::OnProcessChanged() {
@@ -59,31 +68,36 @@ const MidiHelper::Findings& MidiHelper::findings() {
     return state<ConverterState>().findings;
 }
 
+void MidiHelper::ResetData() {
+    state<ConverterState>().findings = {};
+}
+
 void MidiHelper::onCreate() {
     state<ConverterState>().instance = this;
-    state<ConverterState>().findings = {};
+    ResetData();
     cadenzor_ = sibling<Cadenzor>();
     if (!cadenzor_) cadenzor_ = object()->add<Cadenzor>();
-    cadenzor_->SongLoaded.connect(this, [this] { writeNoteFile(); });
-    cadenzor_->SongFailed.connect(this, [this] { report(false); });
+    cadenzor_->SongLoaded.connect(this, [this] { collect(); });
+    cadenzor_->SongFailed.connect(this, [this] { report(std::nullopt); });
     cadenzor_->AnalyzeProcess.connect(this, [](int percent) { OnProcessChanged()(percent); });
 }
 
-void MidiHelper::writeNoteFile() {
+void MidiHelper::collect() {
     if (!conversion_) return;
+    ResetData();
     Findings& findings = state<ConverterState>().findings;
-    findings = findingsOf(cadenzor_->results(), conversion_->rules);
-    ConversionLog::write(fmt::format("BPM {}", findings.bpm));
-    report(MidiCreator::MidiUtils::NoteDataToFileMidiQYX(conversion_->pathFile, findings.noteDatas));
+    findings.timeNotes = MidiCreator::collectTimeNotes(cadenzor_->results(), conversion_->rules);
+    noteBeats(cadenzor_->results().beatTracker().beats(), findings);
+    report(findings.timeNotes);
 }
 
-void MidiHelper::report(bool written) {
+void MidiHelper::report(const std::optional<MidiCreator::TimeNotes>& timeNotes) {
     if (!conversion_) return;
-    const OnDone onDone = std::move(conversion_->onDone);
+    OnTimeNotes onDone = std::move(conversion_->onDone);
     conversion_.reset();
     cadenzor_->preAnalyze = false;
     cadenzor_->FreeMemory();
-    if (onDone) onDone(written);
+    callIfSet(std::move(onDone), timeNotes);
 }
 
 }  // namespace vrillo

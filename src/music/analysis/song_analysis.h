@@ -43,7 +43,7 @@ public:
     /// The last frame analysed.
     int lastFrame() const { return nextFrame_ > 0 ? nextFrame_ - 1 : 0; }
     /// Seconds.
-    float frameLength() const { return frameLength_; }
+    float getFrameLength() const { return frameLength_; }
     const AnalysisData& low() const { return analyses_[0].analysisData(); }
     const AnalysisData& mid() const { return analyses_[1].analysisData(); }
     const AnalysisData& high() const { return analyses_[2].analysisData(); }

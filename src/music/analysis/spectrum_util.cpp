@@ -34,8 +34,14 @@ void GetMono(std::span<const float> samples, std::span<float> mono, int channels
     mixDown(samples, mono, found);
 }
 
+std::vector<float> GetMono(std::span<const float> samples, int channels) {
+    std::vector<float> mono(channels > 0 ? samples.size() / channels : 0);
+    GetMono(samples, mono, channels);
+    return mono;
+}
+
 void GetSpectrum(TolvaneFFT& fft, std::span<float> samples) {
-    fft.RealFFT(samples);
+    fft.RealFFT(samples, true);
 }
 
 void GetSpectrumMagnitude(std::span<const float> spectrum, std::span<float> magnitude) {
@@ -50,6 +56,12 @@ void GetSpectrumMagnitude(std::span<const float> spectrum, std::span<float> magn
     }
     magnitude[bins] = spectrum[0];
     magnitude[bins + 1] = spectrum[1];
+}
+
+std::vector<float> GetSpectrumMagnitude(std::span<const float> spectrum) {
+    std::vector<float> magnitude(spectrum.size() / 2);
+    GetSpectrumMagnitude(spectrum, magnitude);
+    return magnitude;
 }
 
 float Sum(std::span<const float> list, int start, int end) {
@@ -78,6 +90,12 @@ void UpsampleSingnal(std::span<const float> signal, std::span<float> upsampled, 
             upsampled[multiplier * i + j] = signal[i] + rise * static_cast<float>(j) / static_cast<float>(multiplier);
         }
     }
+}
+
+std::vector<float> UpsampleSingnal(std::span<const float> signal, int multiplier) {
+    std::vector<float> upsampled(signal.size() * std::max(multiplier, 0));
+    UpsampleSingnal(signal, upsampled, multiplier);
+    return upsampled;
 }
 
 int GetBestIndex(std::span<const float> list, int start, int end) {

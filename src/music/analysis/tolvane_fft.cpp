@@ -2,8 +2,10 @@
 
 #include <bit>
 #include <cmath>
+#include <complex>
 #include <numbers>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -34,7 +36,13 @@ float power(std::size_t base, double exponent) {
 
 }  // namespace
 
-void TolvaneFFT::prepareTables(std::size_t points) {
+void TolvaneFFT::prepareTables(std::size_t length) {
+    if (length < 2 || !std::has_single_bit(length)) {
+        throw std::invalid_argument(fmt::format("data length {} in FFT is not a power of 2", length));
+    }
+    const std::size_t points = length / 2;
+    if (bitReversed_.size() == points) return;
+
     for (auto* table : {&cosTable_, &sinTable_, &splitCos_, &splitSin_, &real_, &imaginary_}) table->assign(points, 0);
     bitReversed_.assign(points, 0);
     for (std::size_t i = 1; i < points; ++i) {
@@ -50,12 +58,8 @@ void TolvaneFFT::prepareTables(std::size_t points) {
 }
 
 void TolvaneFFT::transform(std::span<const float> data, int sign) {
-    if (data.size() < 2 || !std::has_single_bit(data.size())) {
-        throw std::invalid_argument(fmt::format("data length {} in FFT is not a power of 2", data.size()));
-    }
+    prepareTables(data.size());
     const std::size_t points = data.size() / 2;
-    if (bitReversed_.size() != points) prepareTables(points);
-
     for (std::size_t i = 0; i < points; ++i) {
         real_[i] = data[2 * bitReversed_[i]];
         imaginary_[i] = data[2 * bitReversed_[i] + 1];
@@ -77,7 +81,18 @@ void TolvaneFFT::TableFFT(std::span<float> data, bool forward) {
     }
 }
 
-void TolvaneFFT::RealFFT(std::span<float> data) {
+void TolvaneFFT::FFT(std::span<float> data, bool forward) const {
+    TolvaneFFT once;
+    once.A = A;
+    once.B = B;
+    once.TableFFT(data, forward);
+}
+
+void TolvaneFFT::RealFFT(std::span<float> data, bool forward) {
+    forward ? forwardReal(data) : backwardReal(data);
+}
+
+void TolvaneFFT::forwardReal(std::span<float> data) {
     transform(data, B);
     const std::size_t points = real_.size();
     const float scale = power(data.size(), (A - 1) / 2.0);
@@ -99,6 +114,29 @@ void TolvaneFFT::RealFFT(std::span<float> data) {
     }
     data[0] = (real_[0] + imaginary_[0]) * scale;
     data[1] = (real_[0] - imaginary_[0]) * scale;
+}
+
+void TolvaneFFT::backwardReal(std::span<float> data) {
+    prepareTables(data.size());
+    const std::size_t points = data.size() / 2;
+    for (std::size_t j = 1; j <= points / 2; ++j) {
+        const std::size_t k = points - j;
+        const std::complex<float> low(data[2 * j], data[2 * j + 1]);
+        const std::complex<float> high(data[2 * k], -data[2 * k + 1]);
+        const std::complex<float> turn(static_cast<float>(B) * splitSin_[j], splitCos_[j]);
+        const std::complex<float> even = low + high;
+        const std::complex<float> odd = (low - high) * turn;
+        data[2 * j] = (even + odd).real();
+        data[2 * j + 1] = (even + odd).imag();
+        data[2 * k] = (even - odd).real();
+        data[2 * k + 1] = -(even - odd).imag();
+    }
+    const float nyquist = std::exchange(data[1], data[0] - data[1]);
+    data[0] += nyquist;
+
+    TableFFT(data, false);
+    const float scale = power(2, -(A + 1) / 2.0);
+    for (float& sample : data) sample *= scale;
 }
 
 }  // namespace vrillo

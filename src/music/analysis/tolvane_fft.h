@@ -17,13 +17,17 @@ public:
 
     /// Transforms interleaved pairs of real and imaginary parts.
     void TableFFT(std::span<float> data, bool forward);
-    /// The forward transform of real samples. Leaves DC, Nyquist and then the pairs of the bins from 1 up.
-    void RealFFT(std::span<float> data);
+    /// The same, keeping no tables.
+    void FFT(std::span<float> data, bool forward) const;
+    /// Forward, real samples become DC, Nyquist and then the pairs of the bins from 1 up; backward undoes that.
+    void RealFFT(std::span<float> data, bool forward);
 
 private:
-    void prepareTables(std::size_t points);
+    void prepareTables(std::size_t length);
     /// Leaves the unscaled transform in `real_` and `imaginary_`.
     void transform(std::span<const float> data, int sign);
+    void forwardReal(std::span<float> data);
+    void backwardReal(std::span<float> data);
 
     /// The factors of the stage of span s begin at index s.
     std::vector<float> cosTable_, sinTable_;

@@ -12,8 +12,6 @@ namespace vrillo::CatalogueFormats {
 
 /// The rows of "songconfig.txt". A line that cannot be read is logged and ends the list.
 std::vector<SongData> readCatalogue(std::string_view text);
-/// A finite number with a point, and nothing else but white space.
-std::optional<float> readDecimal(std::string_view text);
 
 /// The cache of songs announced as new.
 struct ListNewSong {

@@ -41,10 +41,6 @@ std::optional<SongData> readRow(std::string_view line) {
 
 }  // namespace
 
-std::optional<float> CatalogueFormats::readDecimal(std::string_view text) {
-    return readNumber<float>(text);
-}
-
 std::vector<SongData> CatalogueFormats::readCatalogue(std::string_view text) {
     std::vector<SongData> songs;
     takeUntil('\n', text);  // The header.

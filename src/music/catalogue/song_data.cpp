@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "core/settings/remote_config.h"
+#include "core/util/read_number.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/state.h"
@@ -23,7 +24,7 @@ struct Catalogue {
 };
 
 void copyCloudRecord(const Parse::Song& record, SongData& song) {
-    const auto maxDuration = CatalogueFormats::readDecimal(record.maxDuration);
+    const auto maxDuration = readNumber<float>(record.maxDuration);
     if (!maxDuration) throw std::invalid_argument("the maxDuration of the song " + record.songId + " is no number");
     song.maxDuration = *maxDuration;
     song.title = record.title;

@@ -1,13 +1,12 @@
 #include "music/files/download_helper.h"
 
-#include <optional>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "core/settings/remote_config.h"
+#include "core/util/load_from_path.h"
 #include "engine/base/files.h"
-#include "engine/base/job.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/state.h"
@@ -47,10 +46,6 @@ Routine follow(const Request& request, const DownloadHelper::OnProgress& onProgr
     }
 }
 
-Job<std::optional<Picture>> decodeInBackground(const fs::path& path) {
-    return Job<std::optional<Picture>>([path](const std::stop_token&) { return Picture::load(path); });
-}
-
 }  // namespace
 
 int& DownloadHelper::RetryCount() {
@@ -80,10 +75,10 @@ Routine DownloadHelper::GetFromStreamingPath(std::string name, fs::path filePath
 }
 
 Routine DownloadHelper::LoadBGImage(std::function<void(Sprite)> onDone) {
-    auto decoding =
-        decodeInBackground(builtinDir() / fmt::format("bgs{}.png", Random::range(1, BACKGROUND_PICTURES + 1)));
-    co_await decoding;
-    if (auto picture = decoding.take()) onDone(SpriteFromTexture2D(std::move(*picture)));
+    const auto path = builtinDir() / fmt::format("bgs{}.png", Random::range(1, BACKGROUND_PICTURES + 1));
+    return Utils::loadFromPath(TypeDownload::Image, path, [onDone = std::move(onDone)](LoadedFile file) {
+        if (!file.picture.empty()) onDone(SpriteFromTexture2D(std::move(file.picture)));
+    });
 }
 
 Sprite DownloadHelper::SpriteFromTexture2D(Picture picture) {

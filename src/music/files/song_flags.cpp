@@ -1,12 +1,9 @@
 #include <chrono>
-#include <ctime>
 #include <utility>
 
-#include <fmt/chrono.h>
-
 #include "core/app/upward.h"
+#include "core/util/stored_values.h"
 #include "engine/base/state.h"
-#include "engine/base/time.h"
 #include "engine/storage/prefs.h"
 #include "music/files/song_helper.h"
 
@@ -28,11 +25,6 @@ int newSongState(const SongData& song) {
 void setNewSongState(const SongData& song, NewSongState value) {
     Prefs::setInt(SongHelper::PREFS_NEW_SONG_UNPLAYED + song.songId, value);
     Prefs::save();
-}
-
-/// The wall clock's reading, counted as if it were UTC.
-std::time_t localSeconds() {
-    return Calendar::localNow().time_since_epoch().count();
 }
 
 }  // namespace
@@ -61,7 +53,7 @@ void SongHelper::unlockAdSongsInLocal(const std::vector<std::string>& songIds) {
 }
 
 void SongHelper::setUnlocked30Mins(const std::string& songId) {
-    Prefs::setString(PREFS_UNLOCKED_30_MINS + songId, fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(localSeconds())));
+    StoredValues::stamp(PREFS_UNLOCKED_30_MINS + songId);
     Prefs::save();
 }
 
@@ -70,11 +62,8 @@ bool SongHelper::isUnlocked30Mins(const std::string& songId) {
 }
 
 double SongHelper::secondsLeftOf30Mins(const std::string& songId) {
-    const std::string text = Prefs::getString(PREFS_UNLOCKED_30_MINS + songId);
-    std::tm began{};
-    if (strptime(text.c_str(), "%Y-%m-%d %H:%M:%S", &began) == nullptr) return -1;
-    const std::chrono::seconds length = std::chrono::minutes(UNLOCK_BY_ADS_EXPIRED_TIME);
-    return std::difftime(timegm(&began) + length.count(), localSeconds());
+    const auto age = StoredValues::ageOf(PREFS_UNLOCKED_30_MINS + songId);
+    return age ? std::chrono::duration<double>(std::chrono::minutes(UNLOCK_BY_ADS_EXPIRED_TIME) - *age).count() : -1;
 }
 
 void SongHelper::setUnplayedForNewSong(const SongData& song) {

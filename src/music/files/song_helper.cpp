@@ -28,9 +28,10 @@ std::string revisionKey(const SongData& song) {
     return "revision_" + song.file;
 }
 
-void reportFailure() {
+void reportFailure(const SongData& song) {
     logError("download track file error");
-    DialogUtil::showDialogConfirm(tr("error"_phrase), tr("network_error_msg"_phrase), tr("ok"_phrase));
+    const std::string advice = tr(song.isImported() ? "import_advice"_phrase : "download_advice"_phrase);
+    DialogUtil::showDialogConfirm(tr("error"_phrase), tr("network_error_msg"_phrase) + "\n" + advice, tr("ok"_phrase));
     Upward::screens().releaseSongbook();
 }
 
@@ -113,7 +114,7 @@ private:
             co_await realSeconds(POLL_INTERVAL);
         }
         SongHelper::cancelDownload();
-        reportFailure();
+        reportFailure(*song_);
     }
 
     void fileEnded(bool isSuccess) {
@@ -124,7 +125,7 @@ private:
             if (!isSuccess) Upward::screens().releaseSongbook();
         } else if (failed_) {
             end();
-            reportFailure();
+            reportFailure(*song_);
         } else {
             Prefs::setInt(revisionKey(*song_), song_->revision);
             showProgress(1);
@@ -181,7 +182,7 @@ void SongHelper::loadSong(const SongRef& song, Action callback) {
     }
     if (!notePath || !audioPath) {
         logError("The files of the song \"{}\" would lie outside the data folder", song->songId);
-        return reportFailure();
+        return reportFailure(*song);
     }
     if (isDownloaded(*song)) {
         logInfo("load downloaded file");

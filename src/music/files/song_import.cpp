@@ -15,6 +15,11 @@ namespace vrillo {
 namespace fs = std::filesystem;
 namespace {
 
+void removeIfThere(const fs::path& file) {
+    std::error_code ignored;
+    fs::remove(file, ignored);
+}
+
 /// One run of the converter, which ends when this goes. The plain note file leaves the disk as soon as it is written.
 class Conversion {
 public:
@@ -27,8 +32,7 @@ public:
         const auto collect = [outcome = outcome_, scratchFile](bool written) {
             outcome->done = true;
             if (written) outcome->notes = readFile(scratchFile);
-            std::error_code ignored;
-            fs::remove(scratchFile, ignored);
+            removeIfThere(scratchFile);
         };
         MidiHelper::AudioClipToMidiFileQYX(collect, audioFile, scratchFile,
                                            {.minRank = 4, .minStrength = 5, .maxStrength = 20, .skipTime = 0.5F});
@@ -95,7 +99,9 @@ Routine DownloadHelper::GenerateDataLocal(SongData song, OnProgress onProgress, 
     // Copied last, so that a file that is no song never takes up room in the data folder.
     Job<bool> copy = copyInBackground(picked, *audioPath);
     co_await copy;
-    onComplete(copy.take() && writeFile(*notePath, *container));
+    const bool stored = copy.take() && writeFile(*notePath, *container);
+    if (!stored) removeIfThere(*audioPath);
+    onComplete(stored);
 }
 
 }  // namespace vrillo

@@ -4,19 +4,17 @@
 #include <utility>
 #include <vector>
 
-#include "core/settings/builtin_settings.h"
 #include "core/settings/scene_helper.h"
 #include "core/sound/sound_manager.h"
 #include "economy/adverts/api_ads.h"
 #include "economy/analytics/ostrel_analytics.h"
+#include "economy/promotion/store_page.h"
 #include "economy/rewards/daily_reward.h"
 #include "economy/rewards/reward_dialogs.h"
 #include "economy/shops/shop_scenes.h"
 #include "economy/songs/song_holder.h"
 #include "economy/songs/song_preview.h"
 #include "economy/store/diamond_store.h"
-#include "engine/net/url.h"
-#include "engine/platform/platform.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "screens/settings/setting_scene.h"
@@ -100,7 +98,7 @@ void SongbookMenu::onClickButtonGiftBox() const {
 }
 
 void SongbookMenu::OnClickAppAds(const std::string& packageId) {
-    Platform::openLink(builtinSettings().appStoreAddress + "/store/apps/details?id=" + Url::encode(packageId));
+    openStorePage(packageId);
 }
 
 void SongbookMenu::OnLogEvent(std::string_view text) {

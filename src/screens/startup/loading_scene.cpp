@@ -4,6 +4,7 @@
 
 #include "core/app/game_system.h"
 #include "core/profile/user.h"
+#include "core/settings/remote_config.h"
 #include "core/settings/scene_helper.h"
 #include "core/util/utils.h"
 #include "economy/adverts/advert_warm_up.h"
@@ -79,27 +80,46 @@ void playTheFirstSong() {
 void LoadingScene::onStart() {
     Platform::receiveMessages(name(), this, onPhoneMessage);
     LocalData::initSettings();
-    configRead_ =
-        startRoutine(DownloadHelper::downloadConfigTextFile(LocalData::CONFIG_FILE, LocalData::useConfigFile));
-    appOpen_ = warmUpAdverts(ApiAds::TypeBanner::TYPE_SMARTBANNER);
-    localDataLoad_ = startRoutine(loadLocalData());
+    InitConfigPath();
+    jedawaktu();
+    startJob({}, [this] { loadLocalData(); });
     SongData::LoadSongLocal();
 }
 
-Routine LoadingScene::loadLocalData() {
+Routine LoadingScene::jobExecuter(Action job, Action callback) {
+    callIfSet(job);
     co_await nextFrame();
+    callIfSet(callback);
+}
+
+void LoadingScene::InitConfigPath() {
+    configRead_ =
+        startRoutine(DownloadHelper::downloadConfigTextFile(LocalData::CONFIG_FILE, LocalData::useConfigFile));
+}
+
+void LoadingScene::jedawaktu() {
+    appOpen_ = warmUpAdverts(ApiAds::TypeBanner::TYPE_SMARTBANNER);
+}
+
+void LoadingScene::loadLocalData() {
+    // First, so that a step that fails below cannot keep the game on this screen.
+    catalogueRead_ =
+        startRoutine(DownloadHelper::downloadConfigTextFile(LocalData::CATALOGUE_FILE, LocalData::useCatalogue));
     LocalData::loadPlayer();
     tween().fade(words, 1, WORDS_FADE_SECONDS);
-    const Routine readCatalogue =
-        DownloadHelper::downloadConfigTextFile(LocalData::CATALOGUE_FILE, LocalData::useCatalogue);
-    co_await readCatalogue;
+}
+
+void LoadingScene::initRemoteConfig() {
+    for (const SongRef& song : SongData::songList()) {
+        if (song->isLocalSong()) song->maxDuration = RemoteConfig::getInstance().getMaxDurationOfSong(song->songId);
+    }
 }
 
 void LoadingScene::onFrame() {
     if (isLoaded_) return;
     currentAmount_ = std::min(currentAmount_ + speed * Time::delta(), FULL);
     LoadingBar->fillAmount = currentAmount_ / FULL;
-    if (currentAmount_ >= FULL && configRead_.done() && localDataLoad_.done()) enterGame();
+    if (currentAmount_ >= FULL && configRead_.done() && catalogueRead_ && catalogueRead_->done()) enterGame();
 }
 
 void LoadingScene::enterGame() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 namespace vrillo {
@@ -16,18 +18,27 @@ public:
     /// Hidden until the language is known.
     Handle<CanvasGroup> words;
 
+    /// Runs the job at once, and the callback a frame later.
+    void startJob(Action job, Action callback) { startRoutine(jobExecuter(std::move(job), std::move(callback))); }
+    /// Gives the built-in songs the maximum duration of the settings.
+    static void initRemoteConfig();
+
     void onStart() override;
     void onFrame() override;
 
 private:
-    Routine loadLocalData();
+    static Routine jobExecuter(Action job, Action callback);
+    void InitConfigPath();
+    void jedawaktu();
+    void loadLocalData();
     void enterGame();
 
     float currentAmount_ = 0;
     bool isLoaded_ = false;
     int appOpen_ = 0;
     RoutineHandle configRead_;
-    RoutineHandle localDataLoad_;
+    /// Begins a frame after the start.
+    std::optional<RoutineHandle> catalogueRead_;
 };
 
 void buildLoadingScene(Object root);

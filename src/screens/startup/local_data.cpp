@@ -3,11 +3,12 @@
 #include "core/app/game_system.h"
 #include "core/localisation/language_helper.h"
 #include "core/profile/user.h"
+#include "core/settings/builtin_settings.h"
 #include "core/settings/constant.h"
+#include "core/settings/player_settings.h"
 #include "core/settings/remote_config.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/device.h"
-#include "core/settings/player_settings.h"
 #include "engine/base/files.h"
 #include "gameplay/ball/ball_helper.h"
 #include "gameplay/visuals/theme_helper.h"
@@ -16,16 +17,19 @@
 namespace vrillo::LocalData {
 namespace {
 
-
 void onRemoteConfigFetched() {
     SoundManager::instance()->checkToSwitchSoundImpl();
     SongData::checkToReorderSongs();
 }
 
+void initGraphicSetting() {
+    GameSystem::graphicLevel() = PlayerSettings::graphicLevel();
+}
+
 }  // namespace
 
 void initSettings() {
-    Constant::initPlatformBaseConstants();
+    Constant::initPlatformBaseConstants(builtinSettings());
     RemoteConfig::getInstance().init(onRemoteConfigFetched);
 }
 
@@ -38,7 +42,7 @@ void loadPlayer() {
     Device::initialize();
     LanguageHelper::loadLanguageFileFromLocal();
     BallHelper::initialize();
-    GameSystem::graphicLevel() = PlayerSettings::graphicLevel();
+    initGraphicSetting();
     ThemeHelper::initTheme();
 }
 

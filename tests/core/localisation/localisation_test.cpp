@@ -89,5 +89,28 @@ TEST_F(Languages, LetterCase) {
     EXPECT_EQ(UppercaseHelper::convert("schließen", All), "SCHLIESSEN");
 }
 
+TEST_F(Languages, AScenesOwnTableDetectsTheLanguageAndWinsWhileItIsEnabled) {
+    const Object own = instantiate(
+        [](Object root) {
+            const auto table = root->add<VarrelLocalization>();
+            table->SaveLanguage = false;
+            table->DetectLanguage = VarrelLocalization::DetectType::CurrentCulture;
+            table->Cultures = {{"PT", "en"}, {"DE", "en"}};
+            table->AddTranslation("DE", "yes") = "Jawohl";
+        },
+        Scenes::mainRoot());
+    EXPECT_EQ(VarrelLocalization::CurrentLanguage(), "DE");
+    VarrelLocalization::SetCurrentLanguage("RU");
+    EXPECT_FALSE(Prefs::has("VarrelLocalization.CurrentLanguage"));
+
+    makeObject()->add<VarrelLocalization>()->AddTranslation("DE", "yes") = "Ja";
+    VarrelLocalization::SetCurrentLanguage("DE");
+    const auto text = makeText();
+    text->object()->add<VarrelLocalizedText>("yes"_phrase);
+    EXPECT_EQ(text->text(), "Jawohl");
+    own->setActive(false);
+    EXPECT_EQ(text->text(), "Ja");
+}
+
 }  // namespace
 }  // namespace vrillo

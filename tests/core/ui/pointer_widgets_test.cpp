@@ -63,5 +63,12 @@ TEST_F(PointerWidgetsTest, TheSettingSliderMovesFreelyOrByItsOwner) {
     EXPECT_FLOAT_EQ(value, 0.5F);
 }
 
+TEST_F(PointerWidgetsTest, AKnobReportsWhereItIsDragged) {
+    Vec2 reported{0};
+    box(canvas, {60, 60})->add<SettingSliderHandle>()->onDragged = [&](Vec2 point) { reported = point; };
+    drag({0, 0}, {200.4F, 40});
+    EXPECT_EQ(reported, Vec2(200, 40));
+}
+
 }  // namespace
 }  // namespace vrillo

@@ -2,8 +2,11 @@
 
 #include <set>
 
+#include "core/settings/builtin_settings.h"
+#include "core/settings/constant.h"
 #include "core/util/date_time_helper.h"
 #include "core/util/device.h"
+#include "core/util/load_from_path.h"
 #include "engine/base/files.h"
 #include "support/engine_test.h"
 
@@ -49,6 +52,28 @@ TEST_F(Utilities, TheCanvasGrowsToTheScreensShape) {
         EXPECT_NEAR(Device::get().expandedWidth, canvas.x, 0.01);
         EXPECT_NEAR(Device::get().expandedHeight, canvas.y, 0.01);
     }
+}
+
+TEST_F(Utilities, ALocalFileArrivesAsWhatWasAskedForOrEmpty) {
+    std::vector<LoadedFile> files;
+    for (const TypeDownload type : {TypeDownload::Image, TypeDownload::Audio, TypeDownload::File}) {
+        Routines::start(Owner::game(), Utils::loadFromPath(type, builtinDir() / "bgs1.png", [&files](LoadedFile file) {
+                            files.push_back(std::move(file));
+                        }));
+    }
+    step(2);
+    ASSERT_EQ(files.size(), 3);
+    EXPECT_FALSE(files[0].picture.empty());
+    EXPECT_FALSE(files[1].clip);
+    EXPECT_EQ(files[2].bytes, readFile(builtinDir() / "bgs1.png"));
+}
+
+TEST_F(Utilities, OnlyAGameWithAStorePageHasALinkToShare) {
+    Constant::initPlatformBaseConstants({.appId = "org.x"});
+    EXPECT_EQ(Constant::get().LINK_SHARE + Constant::get().STORE_URL, "");
+    Constant::initPlatformBaseConstants({.storePage = "https://store.example/x", .appId = "org.x"});
+    EXPECT_EQ(Constant::get().LINK_SHARE, "https://store.example/x");
+    EXPECT_EQ(Constant::get().STORE_URL, "market://details?id=org.x");
 }
 
 }  // namespace

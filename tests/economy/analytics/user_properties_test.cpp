@@ -1,7 +1,9 @@
 #include "economy/analytics/user_properties.h"
 
 #include "core/app/upward.h"
+#include "core/profile/user.h"
 #include "economy/analytics/ostrel_analytics.h"
+#include "economy/analytics/platform_records.h"
 #include "engine/storage/prefs.h"
 #include "support/game_test.h"
 
@@ -42,6 +44,7 @@ TEST(AnalyticsTest, MilestonesAndEventNames) {
     EXPECT_EQ(clicks.milestone(6), "banner_ad_click_N");
 
     EXPECT_EQ(FirebaseEventBuilder("one two three").addLongValue("score", 1).name, "one_two_three");
+    EXPECT_FALSE(AvatarUIData::fromUser(User()));
 }
 
 }  // namespace

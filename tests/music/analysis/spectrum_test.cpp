@@ -37,13 +37,14 @@ TEST(Spectrum, TheRealTransformEqualsTheDirectSum) {
         GetSpectrum(fft, spectrum);
         EXPECT_THAT(spectrum, Pointwise(FloatNear(1e-5), expected)) << size;
 
-        spectrum = samples;
+        fft.RealFFT(spectrum, false);
+        EXPECT_THAT(spectrum, Pointwise(FloatNear(1e-5), samples)) << size;
         fft.TableFFT(spectrum, true);
-        fft.TableFFT(spectrum, false);
+        fft.FFT(spectrum, false);
         EXPECT_THAT(spectrum, Pointwise(FloatNear(1e-5), samples)) << size;
     }
     std::vector<float> odd(12);
-    EXPECT_THAT([&] { fft.RealFFT(odd); },
+    EXPECT_THAT([&] { fft.RealFFT(odd, true); },
                 testing::ThrowsMessage<std::invalid_argument>("data length 12 in FFT is not a power of 2"));
 }
 
@@ -57,8 +58,10 @@ TEST(Spectrum, ListHelpers) {
     EXPECT_THAT(four, ElementsAre(0, 2, -1, -2));
     EXPECT_EQ(GetBestIndex(std::vector<float>{1, 3, 3}, 0, 0), 1);
 
-    std::vector<float> mono(2);
-    GetMono(std::vector<float>{1, 1, 0.5f, -0.5f}, mono, 0);
+    EXPECT_THAT(UpsampleSingnal(std::vector<float>{0, 4}, 4), ElementsAre(0, 1, 2, 3, 0, 0, 0, 0));
+    EXPECT_THAT(GetSpectrumMagnitude(four), ElementsAre(0, 2));
+
+    std::vector<float> mono = GetMono(std::vector<float>{1, 1, 0.5f, -0.5f}, 2);
     EXPECT_THAT(mono, ElementsAre(1.4f, 0));
     EXPECT_THROW(GetMono(four, mono, 1), std::invalid_argument);
     EXPECT_THROW(GetSpectrumMagnitude(four, four), std::invalid_argument);

@@ -59,8 +59,9 @@ protected:
         wait(12);
     }
 
-    void expectOneErrorBox() {
-        EXPECT_EQ(findComponents<DialogSampleScript>().size(), 1);
+    void expectOneErrorBox(const char* advice = "connection") {
+        ASSERT_EQ(findComponents<DialogSampleScript>().size(), 1);
+        EXPECT_THAT(textOf("Body"), testing::HasSubstr(advice));
         EXPECT_TRUE(std::exchange(released, false));
         EXPECT_THAT(ready, IsEmpty());
         back();
@@ -250,7 +251,7 @@ TEST_F(SongFilesTest, AnImportWithoutAPlayableNoteFailsAndLeavesNothing) {
         const SongRef record = imported(dir / name);
         load(record);
         settle();
-        expectOneErrorBox();
+        expectOneErrorBox("MP3");
         EXPECT_THAT(songFiles(), IsEmpty()) << name;
         EXPECT_EQ(record->file, dir / name);
     }
@@ -269,6 +270,24 @@ TEST_F(SongFilesTest, AnImportCancelledAtAnyFrameLeavesNoHalfFile) {
         EXPECT_EQ(fileExists(dataDir() / "SongLocal_1001.mid"), !ready.empty());
         EXPECT_FALSE(findComponent<MidiHelper>(Search::All));
     }
+}
+
+TEST_F(SongFilesTest, AnImportWhoseNoteFileCannotBeWrittenKeepsNoCopy) {
+    writeMp3(dir / "song.mp3", drumHits(6, 1, 0.6));
+    fs::create_directories(dataDir() / "SongLocal_1001.mid/in the way");
+    load(imported(dir / "song.mp3"));
+    settle();
+    expectOneErrorBox("MP3");
+    EXPECT_THAT(songFiles(), IsEmpty());
+}
+
+TEST_F(SongFilesTest, EveryBackgroundThatIsDrawnIsThere) {
+    int arrived = 0;
+    for (int i = 0; i < 12; ++i) {
+        GameSystem::instance()->startRoutine(DownloadHelper::LoadBGImage([&arrived](const Sprite&) { ++arrived; }));
+    }
+    step(2);
+    EXPECT_EQ(arrived, 12);
 }
 
 }  // namespace

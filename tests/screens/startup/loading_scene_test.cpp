@@ -6,6 +6,8 @@
 #include "core/profile/user.h"
 #include "core/settings/remote_config.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/platform/platform.h"
 #include "engine/storage/prefs.h"
 #include "gameplay/run/game_manager.h"
 #include "music/catalogue/song_data.h"
@@ -71,6 +73,26 @@ TEST_F(StartUp, AFullBarWaitsForTheCatalogueAndBrokenImportsLeaveEmptySlots) {
     waitScene(SONGBOOK);
     EXPECT_EQ(User::main().stars(), 2);
     EXPECT_THAT(SongData::songLocal(), testing::Each(nullptr));
+}
+
+TEST_F(StartUp, MessagesOfThePhoneSideAreLogged) {
+    std::vector<std::string> lines;
+    const LogListener listener([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    open(App::START_SCENE);
+    step();
+    Platform::sendMessage("LoadingScene", "onAppOpenAttribution", "organic");
+    Platform::sendMessage("LoadingScene", "onFacebookInitted", "");
+    step();
+    EXPECT_THAT(lines,
+                testing::IsSupersetOf({"loadingScene: got onAppOpenAttribution  = organic", "onFacebookInitted"}));
+}
+
+TEST_F(StartUp, TheSettingsLimitOnlyBuiltInSongs) {
+    bootWithoutScene();
+    for (const SongRef& song : SongData::songList()) song->maxDuration = 30;
+    LoadingScene::initRemoteConfig();
+    EXPECT_EQ(SongData::songList().front()->maxDuration, 0);
+    EXPECT_EQ(SongData::songList().back()->maxDuration, 30);
 }
 
 }  // namespace

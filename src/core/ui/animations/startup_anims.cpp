@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "core/ui/canvas_group_of.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/layout.h"
 
 namespace vrillo {
@@ -17,21 +17,16 @@ constexpr std::array DIRECTIONS{Vec2(-1, 0), Vec2(1, 0), Vec2(0, 1), Vec2(0, -1)
 
 }  // namespace
 
-Handle<CanvasGroup> StartupFadeAnim::group() const {
-    const auto group = sibling<CanvasGroup>();
-    return group ? group : object()->add<CanvasGroup>();
-}
-
 void StartupFadeAnim::onCreate() {
-    group()->alpha = 0;
+    canvasGroupOf(object())->alpha = 0;
 }
 
 void StartupFadeAnim::show(Action onComplete) {
-    tween().fade(group(), 1, DURATION).onComplete(std::move(onComplete));
+    tween().fade(canvasGroupOf(object()), 1, DURATION).onComplete(std::move(onComplete));
 }
 
 void StartupFadeAnim::hide(Action onComplete) {
-    tween().fade(group(), 0, DURATION).onComplete(std::move(onComplete));
+    tween().fade(canvasGroupOf(object()), 0, DURATION).onComplete(std::move(onComplete));
 }
 
 void StartupMoveAnim::onStart() {

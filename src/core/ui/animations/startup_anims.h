@@ -6,8 +6,6 @@
 
 namespace vrillo {
 
-class CanvasGroup;
-
 /// One element of a screen that builds itself up. It starts hidden; the callback runs when its own tween ends.
 class StartupBaseAnim : public Component {
 public:
@@ -21,9 +19,6 @@ public:
     void onCreate() override;
     void show(Action onComplete) override;
     void hide(Action onComplete) override;
-
-private:
-    Handle<CanvasGroup> group() const;
 };
 
 enum class MoveDirection : std::uint8_t { Left, Right, Up, Down };

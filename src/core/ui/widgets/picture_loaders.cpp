@@ -1,7 +1,7 @@
 #include "core/ui/widgets/picture_loaders.h"
 
+#include "core/util/load_from_path.h"
 #include "engine/base/files.h"
-#include "engine/base/job.h"
 #include "engine/ui/image.h"
 
 namespace vrillo {
@@ -9,13 +9,13 @@ namespace vrillo {
 Routine PictureLoader::loadPicture() {
     const auto path = pathInside(builtinDir(), imageName);
     if (!path) co_return;
-    Job<Picture> job([file = *path](const std::stop_token&) { return Picture::load(file).value_or(Picture()); });
-    co_await job;
-    Picture picture = job.take();
-    if (picture.empty()) co_return;
-    loaded = true;
-    img->color = WHITE;
-    img->sprite = Sprite::of(std::move(picture));
+    const Routine loading = Utils::loadFromPath(TypeDownload::Image, *path, [this](LoadedFile file) {
+        if (file.picture.empty()) return;
+        loaded = true;
+        img->color = WHITE;
+        img->sprite = Sprite::of(std::move(file.picture));
+    });
+    co_await loading;
 }
 
 void LogoLoader::onCreate() {
