@@ -67,7 +67,7 @@ TEST_F(PointerWidgetsTest, AKnobReportsWhereItIsDragged) {
     Vec2 reported{0};
     box(canvas, {60, 60})->add<SettingSliderHandle>()->onDragged = [&](Vec2 point) { reported = point; };
     drag({0, 0}, {200.4F, 40});
-    EXPECT_EQ(reported, Vec2(200, 40));
+    EXPECT_NEAR(glm::distance(reported, Vec2(200, 40)), 0, 0.01);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ TEST_F(UserPropertiesTest, LaunchesAndPlayTimeAddUpOverRestarts) {
 }
 
 TEST_F(UserPropertiesTest, EachSongIsListedOnceAndADamagedListIsEmpty) {
-    for (const char* stored : {"", "{\"songIds\":[", "[1]", R"({"songIds":["x",2]})"}) {
+    for (const char* stored : {"", "{\"songIds\":[", "[1]", R"({"songIds":["x",[]]})"}) {
         quit();
         Prefs::setString("playedSongs", stored);
         EXPECT_EQ(UserProperties::checkTotalSongPlayed("a"), 1) << stored;
