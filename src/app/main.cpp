@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "app/options.h"
 #include "engine/audio/mixer.h"
+#include "engine/base/log.h"
 #include "engine/platform/trace.h"
 #include "host/headless_host.h"
 #include "host/interrupt.h"
@@ -34,6 +35,7 @@ std::unique_ptr<Host> makeHost(const Options& options) {
 }
 
 void play(const Options& options) {
+    setPrintedLogLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
     const auto script = options.script.empty() ? std::nullopt : std::optional(Script::read(options.script));
     const auto trace = options.trace.empty() ? nullptr : std::make_shared<TraceFile>(options.trace);
     const auto host = makeHost(options);

@@ -46,6 +46,7 @@ void describe(CLI::App& parser, Options& options) {
     parser.add_option("--scene", options.launch.scene, "Open this scene on top after start-up")->type_name("NAME");
     parser.add_option("--seed", options.host.seed, "Seed of the random generator")->type_name("N");
     parser.add_flag("--autoplay", options.launch.autoplay, "The ball jumps by itself");
+    parser.add_flag("--verbose", options.verbose, "Print the whole log, not only warnings and errors");
     auto* headless = parser.add_flag("--headless", options.headless, "No window or audio device; as fast as it runs");
     parser.add_option("--fps", options.fps, "Headless: steps a second (default: 60)")
         ->check(CLI::Range(1, HIGHEST_FPS));

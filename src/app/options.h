@@ -12,6 +12,7 @@ namespace vrillo {
 struct Options {
     HostOptions host;
     LaunchOptions launch;
+    bool verbose = false;
     bool headless = false;
     int fps = HeadlessHost::DEFAULT_FPS;
     std::filesystem::path script;

@@ -11,7 +11,7 @@ constexpr float DETAIL_Y = -4;
 
 void addNumber(Object disc, int number) {
     const Object badge = Kit::badge(disc, "Number", std::to_string(number), Palette::GOLD,
-                                    Place::around(Align::TopLeft, {10, -10}, Vec2(46)));
+                                    Place::around(Align::TopLeft, {10, -10}, Vec2(50)));
     badge->get<Shape>()->outline = {3, Palette::CARD};
 }
 

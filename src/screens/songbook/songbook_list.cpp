@@ -59,8 +59,8 @@ void SongbookList::focusToSong(const SongRef& song) {
 
 void SongbookList::showNewestImport() const {
     const Object row = arrayListLocal_.front()->object();
-    updateLayout(*view->object());
-    view->scrollTo(row);
+    // The first slot is in view from the top of the list.
+    view->setPosition(0);
     row->setLocalScale(0.8F);
     tween().scale(row, 1.0F, 0.4F).ease(Ease::OutBack);
 }

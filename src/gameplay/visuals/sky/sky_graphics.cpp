@@ -12,6 +12,8 @@ namespace vrillo {
 namespace {
 
 constexpr Color NIGHT = Color::hex(0x0E0538);
+constexpr float HAZE_AT_THE_EDGE = 0.8F;
+constexpr float HAZE_FALLOFF = 9;
 
 /// Wrapped, so that a float keeps its precision however long the game runs.
 float skyTime() {
@@ -109,9 +111,11 @@ void NebulaSky::draw(DrawList& list, const DrawState& state) {
 
 void DuskBand::draw(DrawList& list, const DrawState& state) {
     list.alpha *= color.a;
-    fillSmoothly(list, state.rect, {1, 12}, true, [this](Vec2 spot) {
+    const Color haze = (neighbour ? neighbour->color : color).withAlpha(1);
+    fillSmoothly(list, state.rect, {1, 24}, true, [&](Vec2 spot) {
         const float near = darkens_ == Towards::Up ? 1 - spot.y : spot.y;
-        return mix(color.withAlpha(1), NIGHT, depth_ * (1 - near * near));
+        const Color own = mix(color.withAlpha(1), haze, HAZE_AT_THE_EDGE * std::pow(near, HAZE_FALLOFF));
+        return mix(own, NIGHT, depth_ * (1 - near * near));
     });
 }
 

@@ -23,6 +23,9 @@ public:
     /// `depth` is how dark the far edge gets, from 0 to 1.
     DuskBand(Towards darkens, float depth) : Graphic(CLEAR), darkens_(darkens), depth_(depth) {}
 
+    /// Its colour lies as a haze on this band's bright edge, so that the two meet softly.
+    Handle<Graphic> neighbour;
+
     void draw(DrawList& list, const DrawState& state) override;
 
 private:

@@ -79,7 +79,9 @@ void addTheme2Layers(Object root, GradientController& sky) {
     const float width = Screen::canvasSize().x;
 
     const Object ground = root->addChild("Ground", Place::bottom(Screen::canvasSize().y / 2));
-    sky.ingameGridBackground = ground->add<DuskBand>(Towards::Down, 0.45F);
+    const auto plain = ground->add<DuskBand>(Towards::Down, 0.45F);
+    plain->neighbour = sky.ingameSkyBackground;
+    sky.ingameGridBackground = plain;
     ground->setActive(false);
     const Object ridges = pulse->object()->addChild("Mountains", Place::at(Align::Bottom, {0, 19}, {width, 150}));
     ridges->add<Mountains>(sky.ingameSkyBackground, sky.ingameGridBackground);
