@@ -163,7 +163,7 @@ TEST_P(EveryScreenTest, OfAChallenge) {
     };
     const auto showNoSeason = [&] {
         Scenes::unload(SN_GIFTBOX_DETAIL);
-        Prefs::remove("current_challenge_data");
+        for (const char* key : {"current_challenge_data", "old_challenge_data"}) Prefs::remove(key);
         show(std::nullopt)();
     };
     tour({{SN_SONGBOOK, [&] { boot(); }, 3},
