@@ -61,7 +61,7 @@ TEST_F(Settings, TheLanguageChangesAtOnceAndStays) {
     EXPECT_EQ(textOf("Graphics/Value"), "Hoch");
     reopenAfterRestart();
     EXPECT_EQ(textOf("Language/Value"), "Deutsch");
-    EXPECT_EQ(textOf("Header/Title"), "Einstellungen");
+    EXPECT_EQ(textOf("Header/Title"), "Optionen");
 }
 
 TEST_F(Settings, TheLatencyStartsAtTheRunsOwnAndSpansItsRange) {
