@@ -11,7 +11,8 @@
 namespace vrillo {
 namespace {
 
-constexpr const char* EXISTING_ACCOUNT = R"({"code":202,"user":{"objectId":"old","displayName":"Kim","providerId":"Google",
+constexpr const char* EXISTING_ACCOUNT =
+    R"({"code":202,"user":{"objectId":"old","displayName":"Kim","providerId":"Google",
     "providerUid":"7","diamonds":77,"purchasedBalls":[3],"unlockedSongs":["Habanera"]}})";
 
 class AccountTest : public OnlineTest {
@@ -35,18 +36,22 @@ TEST_F(AccountTest, ANewAccountIsFilledFromTheLocalDataAndNoPasswordIsLogged) {
     BallHelper::setActive(*BallHelper::getPrefabNameById(3));
     SongHelper::setUnlockedByWatchingAds("Habanera");
     backend->result("signup", R"({"code":200,"user":{"objectId":"new"}})");
-    for (const char* call : {"updateNewSongRecord", "setUserPurchasedBalls", "setUserUnlockedSongs"}) backend->result(call, "{}");
+    for (const char* call : {"updateNewSongRecord", "setUserPurchasedBalls", "setUserUnlockedSongs"})
+        backend->result(call, "{}");
     std::string log;
     const LogListener listener([&log](LogLevel, std::string_view line) { log += line; });
 
     signUp({{"email", "a@b.c"}});
 
     // The two digests are those of md5sum.
-    EXPECT_THAT(backend->calls(),
-                ElementsAre("signup country=de diamonds=12 displayName=Robin email=a@b.c password=a0b5ba8496f8cdcb28b77032f55dde7a providerId=Google providerUid=7 username=4ccb1683cc7a0fb4b378b5edbe997082",
-                            "updateNewSongRecord uid=new songId=Emotional EDM score=300 stars=2",
-                            R"(setUserPurchasedBalls {"ballIds":[3],"uid":"new"})",
-                            R"(setUserUnlockedSongs {"songIds":["Habanera"],"uid":"new"})"));
+    EXPECT_THAT(
+        backend->calls(),
+        ElementsAre(
+            "signup country=de diamonds=12 displayName=Robin email=a@b.c password=a0b5ba8496f8cdcb28b77032f55dde7a "
+            "providerId=Google providerUid=7 username=4ccb1683cc7a0fb4b378b5edbe997082",
+            "updateNewSongRecord uid=new songId=Emotional EDM score=300 stars=2",
+            R"(setUserPurchasedBalls {"ballIds":[3],"uid":"new"})",
+            R"(setUserUnlockedSongs {"songIds":["Habanera"],"uid":"new"})"));
     EXPECT_THAT(codes, ElementsAre(201));
     EXPECT_EQ(logins, 1);
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("a0b5ba8496f8cdcb28b77032f55dde7a")));
@@ -118,7 +123,8 @@ TEST_F(AccountTest, QueuedCallsGoOneAtATimeAndDirectOnesPassThem) {
     ParseClient::updateUserAchievements({{"laps", 4}});
     Diamond::updateUserDiamond(5);
     settle();
-    EXPECT_THAT(backend->calls(), ElementsAre("addPurchasedBall uid=me ballId=#4", "updateUserDiamond uid=me amount=#5"));
+    EXPECT_THAT(backend->calls(),
+                ElementsAre("addPurchasedBall uid=me ballId=#4", "updateUserDiamond uid=me amount=#5"));
 
     signIn("other");
     backend->requests.clear();
@@ -151,7 +157,9 @@ TEST_F(AccountTest, DiamondsThatDidNotArriveAreSentWithTheNextChange) {
     Diamond::updateUserDiamond(-20);
     settle();
     EXPECT_EQ(User::main().diamonds(), 8);
-    EXPECT_THAT(backend->calls(), ElementsAre("updateUserDiamond uid=me amount=#2", "updateUserDiamond uid=me amount=#12", "updateUserDiamond uid=me amount=#-20"));
+    EXPECT_THAT(backend->calls(),
+                ElementsAre("updateUserDiamond uid=me amount=#2", "updateUserDiamond uid=me amount=#12",
+                            "updateUserDiamond uid=me amount=#-20"));
 }
 
 TEST_F(AccountTest, ABetterRecordAtTheBackendRaisesTheScoreButNeverLowersTheStars) {
@@ -174,7 +182,8 @@ TEST_F(AccountTest, TheCountryAndTheSocialIdAreSentOnlyUntilAccepted) {
         ParseClient::checkToUpdateFacebookId();
         settle();
     }
-    EXPECT_THAT(backend->calls(), ElementsAre("updateUserCountry uid=me country=pt", "updateUserFacebookId uid=me facebookId=fb-me"));
+    EXPECT_THAT(backend->calls(),
+                ElementsAre("updateUserCountry uid=me country=pt", "updateUserFacebookId uid=me facebookId=fb-me"));
 }
 
 TEST_F(AccountTest, TheServersSongListReplacesTheDownloadableSongsOnlyWhenItBringsANewOne) {

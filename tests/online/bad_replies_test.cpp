@@ -14,9 +14,18 @@ using namespace ParseClient;
 
 const std::vector<std::string>& badTexts() {
     static const std::vector<std::string> TEXTS = {
-        "", "null", "[]", "{}", R"({"result":null})", R"({"result":7})", R"({"result":[{"user":{"objectId":"me"},"sco)",
-        R"({"result":[3]})", R"({"result":{"challengeId":[],"diamonds":{},"score":true,"user":5,"records":1}})",
-        R"({"result":[{"score":1e99,"score1":1e99,"price":1e99,"revision":1e99}]})", "\xff\xfe", std::string(100'000, '['),
+        "",
+        "null",
+        "[]",
+        "{}",
+        R"({"result":null})",
+        R"({"result":7})",
+        R"({"result":[{"user":{"objectId":"me"},"sco)",
+        R"({"result":[3]})",
+        R"({"result":{"challengeId":[],"diamonds":{},"score":true,"user":5,"records":1}})",
+        R"({"result":[{"score":1e99,"score1":1e99,"price":1e99,"revision":1e99}]})",
+        "\xff\xfe",
+        std::string(100'000, '['),
     };
     return TEXTS;
 }
@@ -29,8 +38,14 @@ protected:
     }
 
     static std::vector<std::string> localData() {
-        std::vector<std::string> values{fmt::format("{} {} {} {} {}", User::main().id, User::main().diamonds(), Score::loadBestScore(SONG), Score::loadBestStars(SONG), SongData::songList().size())};
-        for (const char* key : {"current_challenge_data", "old_challenge_data", "current_challenge_id", "challenge_remaining_time_cloud", "challenge_cache_updated_at", "challenge_record_cache_updated_at", "world_leaderboardEmotional EDM", "world_leaderboard_cache_Emotional EDM", "country_leaderboard_cache_Emotional EDM", "friend_leaderboard_cache_Emotional EDM", "KEY_LAST_TIME_GET_LANGUAGE"}) {
+        std::vector<std::string> values{fmt::format("{} {} {} {} {}", User::main().id, User::main().diamonds(),
+                                                    Score::loadBestScore(SONG), Score::loadBestStars(SONG),
+                                                    SongData::songList().size())};
+        for (const char* key :
+             {"current_challenge_data", "old_challenge_data", "current_challenge_id", "challenge_remaining_time_cloud",
+              "challenge_cache_updated_at", "challenge_record_cache_updated_at", "world_leaderboardEmotional EDM",
+              "world_leaderboard_cache_Emotional EDM", "country_leaderboard_cache_Emotional EDM",
+              "friend_leaderboard_cache_Emotional EDM", "KEY_LAST_TIME_GET_LANGUAGE"}) {
             values.push_back(Prefs::getString(key));
         }
         return values;
@@ -45,7 +60,8 @@ TEST_F(BadRepliesTest, EveryCallerGetsItsFailureValueAndNothingLocalChanges) {
         SCOPED_TRACE(text.substr(0, 80));
         int failures = 0;
         const auto count = [&failures](const auto& answer) { failures += answer ? 0 : 1; };
-        signup({{"providerId", "Google"}, {"providerUid", "7"}, {"displayName", "X"}}, [&](int code) { count(code != 141); });
+        signup({{"providerId", "Google"}, {"providerUid", "7"}, {"displayName", "X"}},
+               [&](int code) { count(code != 141); });
         getWorldLeaderboard(SONG, count);
         getCountryLeaderboard(SONG, count);
         getFriendLeaderboard(SONG, {"f"}, count);
@@ -74,7 +90,9 @@ TEST_F(BadRepliesTest, EveryCallerGetsItsFailureValueAndNothingLocalChanges) {
 TEST_F(BadRepliesTest, ADamagedCacheReadsAsNoneAndIsStale) {
     for (const std::string& text : badTexts()) {
         SCOPED_TRACE(text.substr(0, 80));
-        for (const char* key : {"current_challenge_data", "old_challenge_data", "current_challenge_id", "challenge_cache_updated_at", "caching_time_of_challenge_remaining", "list", "time"}) Prefs::setString(key, text);
+        for (const char* key : {"current_challenge_data", "old_challenge_data", "current_challenge_id",
+                                "challenge_cache_updated_at", "caching_time_of_challenge_remaining", "list", "time"})
+            Prefs::setString(key, text);
         EXPECT_FALSE(ChallengeHelper::getCachedChallengeData());
         EXPECT_FALSE(ChallengeHelper::getCachedOldChallengeData());
         EXPECT_FALSE(ChallengeHelper::isChallengeCacheValid());

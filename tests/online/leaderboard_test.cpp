@@ -42,7 +42,8 @@ protected:
 
     static std::string cached(const std::string& key) {
         std::string list;
-        for (const auto& record : Score::loadListRecord(key + SONG).value_or(Parse::RecordList{})) list += fmt::format("{}={} ", record.user.objectId, record.score);
+        for (const auto& record : Score::loadListRecord(key + SONG).value_or(Parse::RecordList{}))
+            list += fmt::format("{}={} ", record.user.objectId, record.score);
         return list;
     }
 
@@ -152,7 +153,8 @@ TEST_F(LeaderboardTest, ConnectingLinksTheAccountAndARunsStartFillsAnEmptyFriend
     backend->requests.clear();
     Upward::online().checkToFetchFriendLeaderboard(SONG);
     Upward::online().checkToFetchFriendLeaderboard("songs/x");
-    EXPECT_THAT(backend->calls(), ElementsAre(R"(getFriendLeaderboard {"facebookIds":["fb-ada","fb-me"],"songId":"songs/x"})"));
+    EXPECT_THAT(backend->calls(),
+                ElementsAre(R"(getFriendLeaderboard {"facebookIds":["fb-ada","fb-me"],"songId":"songs/x"})"));
 }
 
 TEST_F(LeaderboardTest, ARunEntersTheCachedListsWithoutEverLoweringThePlayer) {

@@ -35,7 +35,9 @@ TEST_F(NetworkTest, AGetAnswersLaterThroughTheHandlersOfItsOutcome) {
         const std::size_t before = heard.size();
         NetworkRequest::sendGetRequest(makeHost(), url)
             .OnSuccess([&](const std::string& body) { heard.push_back(body); })
-            .OnError([&](const std::string& reason, const std::string& body) { heard.push_back(reason.empty() ? "?" : "error " + body); })
+            .OnError([&](const std::string& reason, const std::string& body) {
+                heard.push_back(reason.empty() ? "?" : "error " + body);
+            })
             .OnError([&] { heard.emplace_back("plain"); });
         waitForNetwork([&] { return heard.size() > before; });
     }
@@ -50,7 +52,8 @@ TEST_F(NetworkTest, TheRegionLookupAlwaysCompletesAndStoresOnlyAKnownCountry) {
         waitForNetwork([&complete] { return complete; });
         return RegionHelper::getCountryCode() + RegionHelper::getCountryName();
     };
-    for (const char* useless : {"", "(", "(42)", "({})", R"(({"address":{"country":"Nowhere","country_code":"XX"}}))"}) {
+    for (const char* useless :
+         {"", "(", "(42)", "({})", R"(({"address":{"country":"Nowhere","country_code":"XX"}}))"}) {
         EXPECT_EQ(lookUp(200, useless), "") << useless;
     }
     const std::string portugal = R"(({"address":{"country":"Portugal","country_code":"PT"}}))";
@@ -107,8 +110,10 @@ TEST_F(NetworkTest, AHostIsReachableWhenItsPageBeginsWithTheMarker) {
 
 TEST_F(NetworkTest, ANewerLanguageFileIsFetchedOnceAndCannotLeaveItsFolder) {
     server.serveText("/en", "ok = Righto");
-    backend->result("getLanguageRevision", fmt::format(R"([{{"revision":2,"languageCode":"../../x","file":{{"url":"{0}"}}}},
-        {{"revision":2,"languageCode":"en","file":{{"url":"{0}"}}}}])", server.url("/en")));
+    backend->result("getLanguageRevision",
+                    fmt::format(R"([{{"revision":2,"languageCode":"../../x","file":{{"url":"{0}"}}}},
+        {{"revision":2,"languageCode":"en","file":{{"url":"{0}"}}}}])",
+                                server.url("/en")));
     LanguageUpdate::checkUpdateLanguageFile();
     waitForNetwork([] { return tr("ok"_phrase) == "Righto"; });
 

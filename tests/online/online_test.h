@@ -24,7 +24,8 @@ inline constexpr const char* SONG = "Emotional EDM";
 inline std::string leaderboardOf(std::initializer_list<std::pair<const char*, int>> scores) {
     std::string list;
     for (const auto& [id, score] : scores) {
-        list += fmt::format(R"({0}{{"user":{{"objectId":"{1}","displayName":"{1}"}},"score":{2}}})", list.empty() ? "" : ",", id, score);
+        list += fmt::format(R"({0}{{"user":{{"objectId":"{1}","displayName":"{1}"}},"score":{2}}})",
+                            list.empty() ? "" : ",", id, score);
     }
     return R"({"result":[)" + list + "]}";
 }

@@ -16,7 +16,8 @@ using Ending = ChallengeEndingEventType;
 
 std::string season(int id, bool isCurrent = true, int remainingMs = 1999) {
     return fmt::format(R"({{"challengeId":{},"oldChallengeId":{},"isCurrent":{},"remainingTime":{},
-        "song1":{{"songId":"a"}},"song2":{{"songId":"b"}},"song3":{{"songId":"c"}}}})", id, id - 1, isCurrent, remainingMs);
+        "song1":{{"songId":"a"}},"song2":{{"songId":"b"}},"song3":{{"songId":"c"}}}})",
+                       id, id - 1, isCurrent, remainingMs);
 }
 
 class SeasonTest : public OnlineTest {
@@ -33,8 +34,11 @@ protected:
     }
 
     Handle<ChallengeCountDown> addCountDown() {
-        EventManager::AddListener<ChallengeEndingEvent>(Owner::game(), [this](const auto& event) { endings.push_back(event.eventType); });
-        const Object object = instantiate([](Object label) { label->add<ChallengeCountDown>()->textCountDown = label->add<Text>(); }, Scenes::mainRoot());
+        EventManager::AddListener<ChallengeEndingEvent>(
+            Owner::game(), [this](const auto& event) { endings.push_back(event.eventType); });
+        const Object object =
+            instantiate([](Object label) { label->add<ChallengeCountDown>()->textCountDown = label->add<Text>(); },
+                        Scenes::mainRoot());
         return object->get<ChallengeCountDown>();
     }
 

@@ -30,7 +30,8 @@ void AnsweringBackend::on(const std::string& cloudFunction, Handler handler) {
 }
 
 void AnsweringBackend::reply(const std::string& cloudFunction, std::string body) {
-    on(cloudFunction, [body = std::move(body)](const CloudRequest&, const Response& response) { response.succeed(body); });
+    on(cloudFunction,
+       [body = std::move(body)](const CloudRequest&, const Response& response) { response.succeed(body); });
 }
 
 void AnsweringBackend::result(const std::string& cloudFunction, const std::string& json) {
@@ -38,7 +39,9 @@ void AnsweringBackend::result(const std::string& cloudFunction, const std::strin
 }
 
 void AnsweringBackend::fail(const std::string& cloudFunction, std::string errorBody) {
-    on(cloudFunction, [body = std::move(errorBody)](const CloudRequest&, const Response& response) { response.fail("refused", body); });
+    on(cloudFunction, [body = std::move(errorBody)](const CloudRequest&, const Response& response) {
+        response.fail("refused", body);
+    });
 }
 
 std::vector<std::string> AnsweringBackend::calls(const std::string& cloudFunction) const {

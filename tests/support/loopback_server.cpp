@@ -50,12 +50,13 @@ struct LoopbackServer::Server {
         response.status = reply.status;
         if (!reply.location.empty()) response.set_header("Location", reply.location);
         if (reply.body.empty()) return;
-        const auto provider = [this, reply](std::size_t offset, httplib::DataSink& sink) { return send(reply, offset, sink); };
+        const auto provider = [this, reply](std::size_t offset, httplib::DataSink& sink) {
+            return send(reply, offset, sink);
+        };
         if (!reply.tellsLength) return response.set_chunked_content_provider(TYPE, provider);
-        response.set_content_provider(reply.body.size(), TYPE,
-                                      [provider](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                          return provider(offset, sink);
-                                      });
+        response.set_content_provider(
+            reply.body.size(), TYPE,
+            [provider](std::size_t offset, std::size_t, httplib::DataSink& sink) { return provider(offset, sink); });
     }
 
     /// False drops the connection.

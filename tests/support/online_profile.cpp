@@ -20,8 +20,10 @@ std::string datedScript() {
     const std::string moment = "'" + Prefs::getString(NOW) + "'";
     Prefs::remove(NOW);
 
-    std::string script = readTextFile(std::filesystem::path(VRILLO_SOURCE_DIR) / "tests/support/online_profile.sql").value();
-    for (auto at = script.find(NOW); at != std::string::npos; at = script.find(NOW)) script.replace(at, NOW.size(), moment);
+    std::string script =
+        readTextFile(std::filesystem::path(VRILLO_SOURCE_DIR) / "tests/support/online_profile.sql").value();
+    for (auto at = script.find(NOW); at != std::string::npos; at = script.find(NOW))
+        script.replace(at, NOW.size(), moment);
     return script;
 }
 
@@ -38,7 +40,8 @@ void copySeasonSongs() {
     std::filesystem::create_directories(dataDir() / "songs");
     for (const std::string song : {"Emotional EDM", "Ode to Joy", "Neon Drive"}) {
         for (const std::string& file : {song + ".mid", song + ".mp3"}) {
-            std::filesystem::copy_file(builtinDir() / file, dataDir() / "songs" / file, std::filesystem::copy_options::skip_existing);
+            std::filesystem::copy_file(builtinDir() / file, dataDir() / "songs" / file,
+                                       std::filesystem::copy_options::skip_existing);
         }
     }
 }
@@ -50,7 +53,8 @@ void loadOnlineProfile() {
     sqlite3_open(":memory:", &opened);
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(opened, sqlite3_close);
     const std::string script = datedScript() + "SELECT key, value, typeof(value) FROM prefs;";
-    if (sqlite3_exec(opened, script.c_str(), storeRow, nullptr, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(opened));
+    if (sqlite3_exec(opened, script.c_str(), storeRow, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(opened));
     Prefs::save();
     copySeasonSongs();
 }

@@ -7,8 +7,8 @@ namespace vrillo {
 namespace {
 
 /// One way to unlock: a drawing, what it gives, and its button.
-Handle<PillButton> addOffer(Object offers, const std::string& name, std::string_view drawing, Color color,
-                            Phrase gives, ButtonKind kind, const Caption& action, std::string_view buttonIcon) {
+Handle<PillButton> addOffer(Object offers, const std::string& name, std::string_view drawing, Color color, Phrase gives,
+                            ButtonKind kind, const Caption& action, std::string_view buttonIcon) {
     const Object offer = Kit::shape(offers, name + " Offer", Surface::WELL, Place::sized(0, 430))->object();
     const Object light = Kit::glow(offer, "Light", color.withAlpha(0.3F), Place::centre(Vec2(240), {0, 115}))->object();
     Kit::icon(light, "Drawing", drawing, Place::centre(Vec2(104)), color);
@@ -40,8 +40,8 @@ void buildUnlockSongScene(Object root) {
     dialog->priceText = pay->label;
     dialog->iconUnlockPermenent = pay->icon->object();
 
-    const auto watch = addOffer(offers, "Watch", "clock", Palette::CYAN, "unlock_30_minutes"_phrase,
-                                ButtonKind::Advert, "row_watch"_phrase, "video");
+    const auto watch = addOffer(offers, "Watch", "clock", Palette::CYAN, "unlock_30_minutes"_phrase, ButtonKind::Advert,
+                                "row_watch"_phrase, "video");
     Kit::onTap(watch, dialog, &DialogUnlockSong::watchAd);
     dialog->buttonWatchAds = watch->object()->parent();
 }

@@ -120,7 +120,8 @@ void Mesh::addFace(std::span<const Vec3> corners, Color color) {
 }
 
 const Mesh::Outline& Mesh::outline() const {
-    if (outline_ && outline_->vertexCount == positions.size() && outline_->indexCount == indices.size()) return *outline_;
+    if (outline_ && outline_->vertexCount == positions.size() && outline_->indexCount == indices.size())
+        return *outline_;
     Outline outline{.vertexCount = positions.size(), .indexCount = indices.size()};
     for (const Vec3 position : positions) outline.centre += position / static_cast<float>(positions.size());
     for (const Vec3 position : positions)

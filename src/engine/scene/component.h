@@ -68,7 +68,8 @@ public:
 
 protected:
     void setUiRole(UiRole role) { uiRole_ = role; }
-    Component(const Component& other) : Tracked(other), steps_(other.steps_), uiRole_(other.uiRole_), enabled_(other.enabled_) {}
+    Component(const Component& other)
+        : Tracked(other), steps_(other.steps_), uiRole_(other.uiRole_), enabled_(other.enabled_) {}
 
 private:
     friend class SceneObject;

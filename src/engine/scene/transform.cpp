@@ -1,6 +1,6 @@
-#include "engine/scene/scene_object.h"
-
 #include <utility>
+
+#include "engine/scene/scene_object.h"
 
 namespace vrillo {
 

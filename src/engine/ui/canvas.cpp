@@ -46,7 +46,8 @@ void drawTree(const SceneObject& object, DrawState state, bool parentClips, Draw
     const bool holdsRows = parentClips || uiElementOf<Layout>(object) != nullptr;
     for (const Object& child : object.children()) {
         const Graphic* graphic = uiElementOf<Graphic>(*child);
-        if (graphic != nullptr && graphic->behindParent()) drawGraphics(*child, true, stateOfChild(*child, state), list);
+        if (graphic != nullptr && graphic->behindParent())
+            drawGraphics(*child, true, stateOfChild(*child, state), list);
     }
     drawGraphics(object, false, state, list);
 

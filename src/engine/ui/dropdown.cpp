@@ -44,7 +44,8 @@ void Dropdown::onClicked() {
     const float height = style.rowHeight * static_cast<float>(options.size()) + 2 * MARGIN;
     const bool roomBelow = own.min.y - MARGIN - height >= -Screen::canvasSize().y / 2;
     const float y = roomBelow ? own.min.y - MARGIN - height / 2 : own.max.y + MARGIN + height / 2;
-    const Object list = popup_->addChild("List", {.position = {own.centre().x, y}, .sizeDelta = {own.size().x, height}});
+    const Object list =
+        popup_->addChild("List", {.position = {own.centre().x, y}, .sizeDelta = {own.size().x, height}});
     list->add<Shape>(style.panel);
     list->add<VerticalLayout>(LayoutStyle{.padding = Padding::all(MARGIN), .stretch = true, .expand = true});
     for (int index = 0; index < std::ssize(options); ++index) addOption(list, index);

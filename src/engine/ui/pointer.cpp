@@ -90,7 +90,8 @@ void select(Object object) {
 bool isIntercepted(Object hit) {
     bool intercepted = false;
     bubble(hit, [&intercepted](Object object) {
-        forEachHandler(object, [&](PointerHandler& handler) { intercepted = handler.interceptsPress() || intercepted; });
+        forEachHandler(object,
+                       [&](PointerHandler& handler) { intercepted = handler.interceptsPress() || intercepted; });
         return false;
     });
     return intercepted;
@@ -147,7 +148,8 @@ void endPress(int id, Vec2 position, bool cancelled) {
     const Press press = *pressOf(id);
     state<PointerState>().press.reset();
 
-    const Object clicked = press.mayClick && !cancelled ? commonAncestor(press.event.target, hitTest(position)) : Object();
+    const Object clicked =
+        press.mayClick && !cancelled ? commonAncestor(press.event.target, hitTest(position)) : Object();
     send(press.pressed, &PointerHandler::onPointerUp, press.event);
     // A press that slid off its button is no click on what lies behind that either.
     if (clicked && (!press.pressed || clicked->isWithin(press.pressed))) {

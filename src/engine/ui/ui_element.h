@@ -44,7 +44,8 @@ public:
 
 /// The component, if it is an enabled part of the UI.
 inline UiElement* enabledUiElement(const std::unique_ptr<Component>& component) {
-    return component->uiRole() > UiRole::Canvas && component->enabled() ? static_cast<UiElement*>(component.get()) : nullptr;
+    return component->uiRole() > UiRole::Canvas && component->enabled() ? static_cast<UiElement*>(component.get())
+                                                                        : nullptr;
 }
 
 /// The object's first enabled component with the role of `T`, which is the class that declares that `ROLE`.

@@ -1,10 +1,10 @@
 #include "gameplay/course/animation_cube.h"
 
-#include "gameplay/run/effects.h"
 #include "engine/base/log.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/course/perfect_point.h"
+#include "gameplay/run/effects.h"
 
 namespace vrillo {
 namespace {

@@ -33,7 +33,9 @@ void CourseTuning::calculateExpansionLength(std::span<const SongModel::Note> not
 
 std::vector<int> findEMPlatforms(std::span<const SongModel::Note> notes, float threshold) {
     const int gaps = static_cast<int>(notes.size()) - 1;
-    const auto fast = [&](int gap) { return gap >= 0 && gap < gaps && notes[gap + 1].time - notes[gap].time < threshold; };
+    const auto fast = [&](int gap) {
+        return gap >= 0 && gap < gaps && notes[gap + 1].time - notes[gap].time < threshold;
+    };
     std::vector<int> indexes;
     for (int gap = 0; gap < gaps; ++gap) {
         if (fast(gap) && (fast(gap - 1) || fast(gap + 1))) indexes.push_back(gap);

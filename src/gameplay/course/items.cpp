@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "gameplay/run/effects.h"
 #include "engine/render/particle_system.h"
+#include "gameplay/run/effects.h"
 #include "gameplay/run/game_manager.h"
 
 namespace vrillo {
@@ -55,7 +55,8 @@ void ItemManager::addNewItemDiamond(Object platform) const {
 }
 
 void ItemManager::addNewItemCheckPoint(Object platform, int noteIndex, float offsetZ) const {
-    addItemToParrent(platform, itemCheckFrefab, "ItemCheckPoint", offsetZ)->get<ItemCheckPoint>()->noteIndex = noteIndex;
+    addItemToParrent(platform, itemCheckFrefab, "ItemCheckPoint", offsetZ)->get<ItemCheckPoint>()->noteIndex =
+        noteIndex;
 }
 
 }  // namespace vrillo

@@ -31,9 +31,7 @@ void ComboDirector::fadeInComboGain(int score) {
 
 void ComboDirector::fillProgress(int numberCombo) {
     Tweens::killOn(comboProgress);
-    tween()
-        .fill(comboProgress, std::min(static_cast<float>(numberCombo) / FULL_STREAK, 1.0F), FILL_SPEED)
-        .speedBased();
+    tween().fill(comboProgress, std::min(static_cast<float>(numberCombo) / FULL_STREAK, 1.0F), FILL_SPEED).speedBased();
     if (numberCombo == 0) {
         enlarge({});
     } else if (numberCombo % STREAK_PER_LABEL == 0 && numberCombo <= FULL_STREAK) {

@@ -50,7 +50,8 @@ TrackRef readTrack(const std::filesystem::path& file, std::size_t index) {
     }
     logError("No endless track in {}", file.string());
     auto steady = std::make_shared<SongModel::Track>();
-    for (int i = 0; i < STAND_IN_NOTES; ++i) steady->notes.emplace_back().time = static_cast<float>(i) * GAP_BETWEEN_TRACKS;
+    for (int i = 0; i < STAND_IN_NOTES; ++i)
+        steady->notes.emplace_back().time = static_cast<float>(i) * GAP_BETWEEN_TRACKS;
     return steady;
 }
 

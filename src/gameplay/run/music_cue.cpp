@@ -33,7 +33,8 @@ void MusicCue::stop() {
 
 Routine MusicCue::startMusic(float timeZero) {
     const auto songTime = [this, timeZero] {
-        return (run_.player->z() - timeZero + musicLeadDistance(musicLatency_, GameManager::gameSpeed())) / COURSE_SCALE;
+        return (run_.player->z() - timeZero + musicLeadDistance(musicLatency_, GameManager::gameSpeed())) /
+               COURSE_SCALE;
     };
     while (!GameManager::isPlaying() || songTime() < 0) co_await nextFrame();
 

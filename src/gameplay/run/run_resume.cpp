@@ -59,8 +59,8 @@ void RunResume::onContinueNormalMode() {
     run_.currentSpeedPercent = 1;
     run_.updateGameSpeed();
 
-    const bool fromCheckpoint = GameManager::gameMode() != GameManager::MODE_CHALLENGE &&
-                                RemoteConfig::getInstance().getConfigReviveAnywhere();
+    const bool fromCheckpoint =
+        GameManager::gameMode() != GameManager::MODE_CHALLENGE && RemoteConfig::getInstance().getConfigReviveAnywhere();
     const int note = noteToResume(fromCheckpoint);
     run_.comingNoteIndex = note - 1;
     layRestartPlatform(note);

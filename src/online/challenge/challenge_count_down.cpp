@@ -68,8 +68,10 @@ Routine ChallengeCountDown::countDown(std::int64_t startSeconds) {
 
 void ChallengeCountDown::announce(std::int64_t remaining) {
     if (remaining < 1) return;
-    if (remaining <= FIVE_MINUTES && !std::exchange(calledEvent5Mins_, true)) raiseEvent(ChallengeEndingEventType::Remain5);
-    if (remaining <= TWO_MINUTES && !std::exchange(calledEvent2Mins_, true)) raiseEvent(ChallengeEndingEventType::Remain2);
+    if (remaining <= FIVE_MINUTES && !std::exchange(calledEvent5Mins_, true))
+        raiseEvent(ChallengeEndingEventType::Remain5);
+    if (remaining <= TWO_MINUTES && !std::exchange(calledEvent2Mins_, true))
+        raiseEvent(ChallengeEndingEventType::Remain2);
 }
 
 void ChallengeCountDown::show(std::int64_t remaining) {

@@ -33,7 +33,8 @@ std::string rankKey(std::int64_t challengeId) {
 
 /// Negative while free plays are left.
 int replaysTaken(std::int64_t challengeId, std::string_view songId) {
-    return Prefs::getInt(playCountKey(challengeId, songId)) - RemoteConfig::getInstance().getConfigNumberFreePlayChallengeSong();
+    return Prefs::getInt(playCountKey(challengeId, songId)) -
+           RemoteConfig::getInstance().getConfigNumberFreePlayChallengeSong();
 }
 
 void storeInt(const std::string& key, int value) {
@@ -65,7 +66,8 @@ int getDiamondPriceToPlay(std::int64_t challengeId, std::string_view songId) {
 }
 
 void saveSongCompletion(std::int64_t challengeId, std::string_view songId, int completePercent) {
-    if (completePercent > getSongCompletion(challengeId, songId)) storeInt(completionKey(challengeId, songId), completePercent);
+    if (completePercent > getSongCompletion(challengeId, songId))
+        storeInt(completionKey(challengeId, songId), completePercent);
 }
 
 int getSongCompletion(std::int64_t challengeId, std::string_view songId) {

@@ -28,11 +28,13 @@ void addParam(UserParams& params, const std::string& key, std::string value) {
 }
 
 void addAccountParams(UserParams& params) {
-    const std::string identity = params.contains("email") ? params["email"] : params["providerId"] + params["providerUid"];
+    const std::string identity =
+        params.contains("email") ? params["email"] : params["providerId"] + params["providerUid"];
     addParam(params, "username", Utils::Md5Sum("ostrel_u_" + identity));
     addParam(params, "password", Utils::Md5Sum(builtinSettings().passwordPrefix + identity));
     addParam(params, "diamonds", std::to_string(User::main().diamonds()));
-    if (const std::string country = RegionHelper::getCountryCode(); !country.empty()) addParam(params, "country", country);
+    if (const std::string country = RegionHelper::getCountryCode(); !country.empty())
+        addParam(params, "country", country);
 }
 
 /// A sign-up that has been sent, and the roads that its reply can take.
@@ -58,7 +60,10 @@ struct PendingSignup {
             if (accepted) return signup.loadAccount(account, CODE_ACCEPTED_LOGIN);
             signup.callback(CODE_DENIED_LOGIN);
         };
-        DialogUtil::showDialog2Buttons("Warning", "This account already exists, your local data will be replaced by account data. Do you want to continue?", "No", "Yes")
+        DialogUtil::showDialog2Buttons(
+            "Warning",
+            "This account already exists, your local data will be replaced by account data. Do you want to continue?",
+            "No", "Yes")
             .setOnButton1Click([decide] { decide(false); })
             .setOnButton2Click([decide] { decide(true); })
             .setOnDismissed([decide] { decide(false); });
@@ -121,11 +126,14 @@ void updateUserInfo(UserParams userParams) {
 void checkToUpdateCountryCode() {
     const std::string country = RegionHelper::getCountryCode();
     if (!User::isSignedIn() || country.empty() || country == Prefs::getString(KEY_LAST_COUNTRY)) return;
-    enqueue([country] { return sendRequest("updateUserCountry", {uidField(), {"country", country}}); },
-            [country](const std::string& /*reply*/) {
-                Prefs::setString(KEY_LAST_COUNTRY, country);
-                Prefs::save();
-            });
+    enqueue(
+        [country] {
+            return sendRequest("updateUserCountry", {uidField(), {"country", country}});
+        },
+        [country](const std::string& /*reply*/) {
+            Prefs::setString(KEY_LAST_COUNTRY, country);
+            Prefs::save();
+        });
 }
 
 void checkToUpdateFacebookId() {
@@ -136,16 +144,19 @@ void checkToUpdateFacebookId() {
 
 void updateUserFacebookId(const std::string& facebookId, const Action& callback) {
     if (!User::isSignedIn()) return;
-    enqueue([facebookId] { return sendRequest("updateUserFacebookId", {uidField(), {"facebookId", facebookId}}); },
-            [facebookId, callback](const std::string& /*reply*/) {
-                logInfo("update user facebookId success: {}", facebookId);
-                // In the profile as well, whose next save would otherwise put the old id back.
-                User::main().facebookId = facebookId;
-                Prefs::setString(FacebookHelper::KEY_FACEBOOK_ID, facebookId);
-                Prefs::save();
-                callback();
-            },
-            [callback](const std::string& /*reason*/, const std::string& /*error*/) { callback(); });
+    enqueue(
+        [facebookId] {
+            return sendRequest("updateUserFacebookId", {uidField(), {"facebookId", facebookId}});
+        },
+        [facebookId, callback](const std::string& /*reply*/) {
+            logInfo("update user facebookId success: {}", facebookId);
+            // In the profile as well, whose next save would otherwise put the old id back.
+            User::main().facebookId = facebookId;
+            Prefs::setString(FacebookHelper::KEY_FACEBOOK_ID, facebookId);
+            Prefs::save();
+            callback();
+        },
+        [callback](const std::string& /*reason*/, const std::string& /*error*/) { callback(); });
 }
 
 bool hasLocalData() {

@@ -118,7 +118,11 @@ void getChallengeRecords(std::int64_t challengeId, const SeasonRecordsCallback& 
         if (records && !records->empty()) ChallengeHelper::cacheChallengeRecords(*records);
         callback(std::move(records));
     };
-    enqueue([challengeId] { return sendRequest("getChallengeRecords", {{"challengeId", challengeId}}); }, onReply, answerNothing(callback));
+    enqueue(
+        [challengeId] {
+            return sendRequest("getChallengeRecords", {{"challengeId", challengeId}});
+        },
+        onReply, answerNothing(callback));
 }
 
 void updateChallengeRecord(std::int64_t challengeId, Parse::MyRecord newRecord, int completion) {

@@ -26,7 +26,8 @@ void mergeSongList(const std::string& reply) {
     if (newSongs.empty()) return;
 
     std::vector<SongRef>& songs = SongData::songList();
-    std::erase_if(songs, [](const SongRef& song) { return !song->isLocalSong() && !song->fromDevice && !song->fromBuiltin; });
+    std::erase_if(songs,
+                  [](const SongRef& song) { return !song->isLocalSong() && !song->fromDevice && !song->fromBuiltin; });
     SongData::loadNewSongsCached();
     songs.insert(songs.end(), newSongs.begin(), newSongs.end());
     SongData::sortSongList();
@@ -46,7 +47,8 @@ void getSongListFromServer() {
     logInfo("getSongListFromServer");
     std::string appVersion = VRILLO_VERSION;
     std::erase(appVersion, '.');
-    sendRequest(User::main().isAdmin ? "getSongListForTesting" : "getSongList", {{"appVersion", appVersion}, {"bin_format", "true"}})
+    sendRequest(User::main().isAdmin ? "getSongListForTesting" : "getSongList",
+                {{"appVersion", appVersion}, {"bin_format", "true"}})
         .OnSuccess([](const std::string& reply) {
             try {
                 mergeSongList(reply);
@@ -64,7 +66,9 @@ void getIAPProducts() {
         logInfo("{}", FUNCTION);
         return sendRequest(FUNCTION);
     };
-    enqueue(send, [](const std::string& reply) { logInfo("getIAPProducts response = {}", reply); }, logFailure("getIAPProducts"));
+    enqueue(
+        send, [](const std::string& reply) { logInfo("getIAPProducts response = {}", reply); },
+        logFailure("getIAPProducts"));
 }
 
 void getLanguageRevision(std::function<void(const Parse::LanguageResponse&)> onSuccess) {

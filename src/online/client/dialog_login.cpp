@@ -11,7 +11,8 @@ constexpr float PANEL_HEIGHT = 900;
 void addEmblem(Object panel) {
     const Object emblem = panel->addChild("Emblem", Place::around(Align::Top, {0, -310}, Vec2(220)));
     Kit::glow(emblem, "Glow", Palette::VIOLET.withAlpha(0.5F), Place::centre(Vec2(440)));
-    const ShapeStyle disc{.color = Palette::BLUE, .gradient = Gradient{Palette::VIOLET, Towards::Down}, .radius = ROUND};
+    const ShapeStyle disc{
+        .color = Palette::BLUE, .gradient = Gradient{Palette::VIOLET, Towards::Down}, .radius = ROUND};
     Kit::shape(emblem, "Disc", disc, Place::fill());
     Kit::icon(emblem, "Player", "user", Place::centre(Vec2(124)));
     const ShapeStyle seal{.color = Palette::GOLD, .radius = ROUND, .outline = {8, Palette::CARD}};

@@ -18,7 +18,8 @@ std::string backendSongId(const std::string& songId) {
     return songId.find("songs") == std::string::npos ? "songs/" + songId : songId;
 }
 
-std::optional<Parse::RecordList> cacheReply(Score::LeaderboardScope scope, const std::string& songId, const std::string& reply) {
+std::optional<Parse::RecordList> cacheReply(Score::LeaderboardScope scope, const std::string& songId,
+                                            const std::string& reply) {
     auto records = Score::parseListRecord(reply);
     if (records) {
         Score::saveListRecord(scope.listKey(songId), reply);
@@ -27,8 +28,12 @@ std::optional<Parse::RecordList> cacheReply(Score::LeaderboardScope scope, const
     return records;
 }
 
-void enqueueLeaderboard(RequestBody body, Score::LeaderboardScope scope, const std::string& songId, const RecordsCallback& callback) {
-    enqueue(std::move(body), [scope, songId, callback](const std::string& reply) { callback(cacheReply(scope, songId, reply)); }, answerNothing(callback));
+void enqueueLeaderboard(RequestBody body, Score::LeaderboardScope scope, const std::string& songId,
+                        const RecordsCallback& callback) {
+    enqueue(
+        std::move(body),
+        [scope, songId, callback](const std::string& reply) { callback(cacheReply(scope, songId, reply)); },
+        answerNothing(callback));
 }
 
 }  // namespace
@@ -40,12 +45,14 @@ void getWorldLeaderboard(const std::string& songId, const RecordsCallback& callb
 
 void getCountryLeaderboard(const std::string& songId, const RecordsCallback& callback) {
     const auto send = [songId] {
-        return sendRequest("getCountryLeaderboard", {{"songId", backendSongId(songId)}, {"countryCode", RegionHelper::getCountryCode()}});
+        return sendRequest("getCountryLeaderboard",
+                           {{"songId", backendSongId(songId)}, {"countryCode", RegionHelper::getCountryCode()}});
     };
     enqueueLeaderboard(send, Score::COUNTRY_LEADERBOARD, songId, callback);
 }
 
-void getFriendLeaderboard(const std::string& songId, std::vector<std::string> facebookIds, const RecordsCallback& callback) {
+void getFriendLeaderboard(const std::string& songId, std::vector<std::string> facebookIds,
+                          const RecordsCallback& callback) {
     const FriendLeaderboardRequest request{std::move(facebookIds), backendSongId(songId)};
     ParseConnection::sendRequestWithUploadHandler("getFriendLeaderboard", Parse::write(request))
         .OnSuccess([songId, callback](const std::string& reply) {

@@ -70,7 +70,8 @@ using RecordsCallback = std::function<void(std::optional<Parse::RecordList>)>;
 void getWorldLeaderboard(const std::string& songId, const RecordsCallback& callback);
 void getCountryLeaderboard(const std::string& songId, const RecordsCallback& callback);
 /// Direct.
-void getFriendLeaderboard(const std::string& songId, std::vector<std::string> facebookIds, const RecordsCallback& callback);
+void getFriendLeaderboard(const std::string& songId, std::vector<std::string> facebookIds,
+                          const RecordsCallback& callback);
 /// Fills the song's friend cache when it is empty.
 void checkToFetchFriendLeaderboard(const std::string& songId);
 
@@ -84,8 +85,7 @@ void getChallengeRemainingTime(const std::function<void(std::int64_t)>& callback
 void getChallengeData(const SeasonCallback& callback);
 /// The finished season while its reward is unclaimed, else the live one.
 void getChallengeDataOldBeforeNew(const SeasonCallback& callback);
-void getChallengeRecords(std::int64_t challengeId,
-                         const SeasonRecordsCallback& callback);
+void getChallengeRecords(std::int64_t challengeId, const SeasonRecordsCallback& callback);
 /// `completion` is the season's new code, or -1 when it has not changed.
 void updateChallengeRecord(std::int64_t challengeId, Parse::MyRecord newRecord, int completion);
 /// The same, and fetches the season's leaderboard.

@@ -56,7 +56,9 @@ void replaceLocalRecords(const std::string& reply) {
 void updateNewSongRecord(std::string songId, int score, int stars) {
     if (!User::isSignedIn()) return;
     const auto send = [songId, score, stars] {
-        return sendRequest("updateNewSongRecord", {uidField(), {"songId", songId}, {"score", std::to_string(score)}, {"stars", std::to_string(stars)}});
+        return sendRequest(
+            "updateNewSongRecord",
+            {uidField(), {"songId", songId}, {"score", std::to_string(score)}, {"stars", std::to_string(stars)}});
     };
     enqueue(send, [songId = std::move(songId), score, stars](const std::string& reply) {
         const auto best = Parse::readResult<Parse::Record>(reply);
@@ -82,12 +84,15 @@ void updateUserRecordsFromServerToLocal() {
 
 void addPurchasedBall(int ballId) {
     if (!User::isSignedIn()) return;
-    enqueue([ballId] { return sendRequest("addPurchasedBall", {uidField(), {"ballId", ballId}}); },
-            withAccount([](const Parse::ParseUser& account) {
-                logInfo("addPurchasedBall: purchasedBalls from server = {}", Utils::stringify(account.purchasedBalls));
-                BallHelper::setActiveInLocal(account.purchasedBalls);
-                Prefs::save();
-            }));
+    enqueue(
+        [ballId] {
+            return sendRequest("addPurchasedBall", {uidField(), {"ballId", ballId}});
+        },
+        withAccount([](const Parse::ParseUser& account) {
+            logInfo("addPurchasedBall: purchasedBalls from server = {}", Utils::stringify(account.purchasedBalls));
+            BallHelper::setActiveInLocal(account.purchasedBalls);
+            Prefs::save();
+        }));
 }
 
 void updatePurchasedBallsFromLocalToServer() {
@@ -105,18 +110,22 @@ void updatePurchasedBallsFromLocalToServer() {
 
 void addUnlockedSong(std::string songId) {
     if (!User::isSignedIn()) return;
-    enqueue([songId = std::move(songId)] { return sendRequest("addUnlockedSongs", {uidField(), {"songId", songId}}); },
-            withAccount([](const Parse::ParseUser& account) {
-                logInfo("addUnlockedSong: unlockedSongs from server = {}", Utils::stringify(account.unlockedSongs));
-                SongHelper::unlockAdSongsInLocal(account.unlockedSongs);
-            }));
+    enqueue(
+        [songId = std::move(songId)] {
+            return sendRequest("addUnlockedSongs", {uidField(), {"songId", songId}});
+        },
+        withAccount([](const Parse::ParseUser& account) {
+            logInfo("addUnlockedSong: unlockedSongs from server = {}", Utils::stringify(account.unlockedSongs));
+            SongHelper::unlockAdSongsInLocal(account.unlockedSongs);
+        }));
 }
 
 void updateUnlockedSongsFromLocalToServer() {
     enqueueLogged("updateUnlockedSongsFromLocalToServer", []() -> std::optional<Response> {
         UnlockedSongRequest request{{}, User::main().id};
         for (const SongRef& song : SongData::songList()) {
-            if (song->type == SongData::TYPE_ADS && SongHelper::isUnlockedByWatchingAds(song->songId)) request.songIds.push_back(song->songId);
+            if (song->type == SongData::TYPE_ADS && SongHelper::isUnlockedByWatchingAds(song->songId))
+                request.songIds.push_back(song->songId);
         }
         if (request.songIds.empty()) return std::nullopt;
         logInfo("songIds = {}", Utils::stringify(request.songIds));

@@ -17,7 +17,8 @@ struct Queue {
 }  // namespace
 
 void enqueue(RequestBody body, OnSuccess onSuccess, OnError onError) {
-    state<Queue>().sendingQueue.enqueue([body = std::move(body), onSuccess = std::move(onSuccess), onError = std::move(onError)](const Action& onComplete) {
+    state<Queue>().sendingQueue.enqueue([body = std::move(body), onSuccess = std::move(onSuccess),
+                                         onError = std::move(onError)](const Action& onComplete) {
         const std::optional<Response> response = body();
         if (!response) return onComplete();
         response->OnSuccess([onComplete, onSuccess](const std::string& reply) {

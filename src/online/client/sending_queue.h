@@ -24,7 +24,9 @@ OnError logFailure(std::string call);
 
 template <class T>
 OnError answerNothing(std::function<void(std::optional<T>)> callback) {
-    return [callback = std::move(callback)](const std::string& /*reason*/, const std::string& /*error*/) { callback(std::nullopt); };
+    return [callback = std::move(callback)](const std::string& /*reason*/, const std::string& /*error*/) {
+        callback(std::nullopt);
+    };
 }
 
 }  // namespace vrillo::ParseClient

@@ -64,15 +64,16 @@ void NetworkImage::loadFromTexture(Picture picture) {
 }
 
 void NetworkImage::downloadAvatarFromNetwork(const std::filesystem::path& file) {
-    state<Downloads>().downloadQueue.enqueue([self = Handle(this), url = data_.url, file](const Action& onDownloadComplete) {
-        if (!self) return onDownloadComplete();
-        const auto show = [self, file, onDownloadComplete](std::optional<Picture> picture) {
-            onDownloadComplete();
-            if (picture && self && self->cachedFile() == file) self->loadFromTexture(std::move(*picture));
-        };
-        // The game's routine and not the component's, so that the queue goes on whatever becomes of the component.
-        Routines::start(Owner::game(), download(url, file, show));
-    });
+    state<Downloads>().downloadQueue.enqueue(
+        [self = Handle(this), url = data_.url, file](const Action& onDownloadComplete) {
+            if (!self) return onDownloadComplete();
+            const auto show = [self, file, onDownloadComplete](std::optional<Picture> picture) {
+                onDownloadComplete();
+                if (picture && self && self->cachedFile() == file) self->loadFromTexture(std::move(*picture));
+            };
+            // The game's routine and not the component's, so that the queue goes on whatever becomes of the component.
+            Routines::start(Owner::game(), download(url, file, show));
+        });
 }
 
 }  // namespace vrillo

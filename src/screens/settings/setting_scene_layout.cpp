@@ -70,7 +70,8 @@ Object addLanguageRow(Object page, SettingControls& controls) {
     addSteps(*controls.sliderLanguageSetting, LANGUAGE_ITEMS.size(), [](Object track, int step, Vec2 position) {
         const LanguageItemData& language = LANGUAGE_ITEMS.at(step);
         track->addChild(language.flag, Place::centre(Vec2(66), position))
-            ->add<Image>(std::string("flags/") + language.flag)->blocksPointer = true;
+            ->add<Image>(std::string("flags/") + language.flag)
+            ->blocksPointer = true;
     });
     return row;
 }

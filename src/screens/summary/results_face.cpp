@@ -1,10 +1,10 @@
 #include "screens/summary/results_face.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <string>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "core/localisation/localized_text.h"
 #include "core/sound/sound_manager.h"

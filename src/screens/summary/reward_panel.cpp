@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "core/profile/diamond.h"
+#include "core/settings/scene_helper.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/widgets/diamond_ui_director.h"
 #include "economy/adverts/java_receiver_ads.h"
-#include "economy/rewards/reward_flight.h"
 #include "economy/rewards/reward_dialogs.h"
-#include "core/settings/scene_helper.h"
+#include "economy/rewards/reward_flight.h"
 #include "engine/ui/text.h"
 #include "screens/summary/summary_motions.h"
 
@@ -74,7 +74,7 @@ void RewardPanel::payDoubleBonus() {
     tween().width(object(), initialWidth_, SECONDS);
     Diamond::updateUserDiamond(bonusDiamonds_);
     openDialog<DialogDiamondRewarded>(SceneHelper::SN_DIALOG_DIAMOND_REWARDED, this,
-        [amount = bonusDiamonds_](auto dialog) { dialog->setDiamondAmount(amount); });
+                                      [amount = bonusDiamonds_](auto dialog) { dialog->setDiamondAmount(amount); });
 }
 
 }  // namespace vrillo

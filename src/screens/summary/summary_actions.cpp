@@ -98,9 +98,10 @@ void Summary::onClickButtonLeaderboard() {
     if (busy_) return;
     busy_ = true;
     SoundManager::playSoundOnClick();
-    const Action comeBack = guarded(
-        this, [this] { busy_ = false;
- tween().fade(root, 1, LEADERBOARD_FADE_SECONDS); });
+    const Action comeBack = guarded(this, [this] {
+        busy_ = false;
+        tween().fade(root, 1, LEADERBOARD_FADE_SECONDS);
+    });
     tween().fade(root, 0, LEADERBOARD_FADE_SECONDS).onComplete([this, comeBack] {
         Scenes::loadAdditive(SceneHelper::SN_LEADERBOARD)
             .then<LeaderboardScene>(this, [this, comeBack](Handle<LeaderboardScene> leaderboard) {

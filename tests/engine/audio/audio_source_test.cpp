@@ -152,7 +152,9 @@ TEST_F(AudioSourceTest, AnMp3SoundsTheSameAfterASeekAsWhenDecodedStraightThrough
 }
 
 TEST_F(AudioSourceTest, ReadsWavFilesAndSurvivesTheirTruncation) {
-    ASSERT_EQ(runShell(dir.path(), "sox -D -n -r 22050 -b 16 -c 2 a.wav synth 0.01 square 50 square 50 0 50 vol 0.5").exitCode, 0);
+    ASSERT_EQ(runShell(dir.path(), "sox -D -n -r 22050 -b 16 -c 2 a.wav synth 0.01 square 50 square 50 0 50 vol 0.5")
+                  .exitCode,
+              0);
     const Bytes file = readFile(dir / "a.wav").value();
     const ClipRef clip = AudioClip::fromWav(file);
     ASSERT_TRUE(clip);

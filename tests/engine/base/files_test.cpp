@@ -24,7 +24,8 @@ TEST(Files, FailuresAreReported) {
 }
 
 TEST(Files, ANameCannotLeadOutsideItsFolder) {
-    for (const char* name : {"", "..", "../x", "a/../../x", "/etc/passwd"}) EXPECT_FALSE(pathInside("/d", name)) << name;
+    for (const char* name : {"", "..", "../x", "a/../../x", "/etc/passwd"})
+        EXPECT_FALSE(pathInside("/d", name)) << name;
     EXPECT_EQ(pathInside("/d", "a/Für Elise...mid"), "/d/a/Für Elise...mid");
 }
 

@@ -32,7 +32,8 @@ TEST(Url, EncodesAndDecodes) {
     EXPECT_EQ(Url::encodePath("songs/Ode to Joy.mp3"), "songs/Ode%20to%20Joy.mp3");
     EXPECT_EQ(Url::decode("%41%c3%bc%zz%4"), "Aü%zz%4");
     EXPECT_EQ(Url::toPath("FILE://localhost/a%20b"), "/a b");
-    for (const char* address : {"file://host/a", "http:///a", "/a", "file:///a%00b"}) EXPECT_FALSE(Url::toPath(address));
+    for (const char* address : {"file://host/a", "http:///a", "/a", "file:///a%00b"})
+        EXPECT_FALSE(Url::toPath(address));
 }
 
 TEST_F(RequestTest, GetsThroughARedirectAndPosts) {
@@ -81,9 +82,10 @@ TEST_F(RequestTest, EveryFailureEndsWithAReason) {
     const std::string nobodyListens = LoopbackServer().url();
 
     for (const std::string& address :
-         {server.url("/missing"), server.url("/broken"), server.url("/cut"), server.url("/loop"), server.url("/to-file"),
-          nobodyListens, Url::fromPath(dir / "missing"), Url::fromPath(dir.path()), std::string("file:///dev/zero"),
-          std::string("ftp://127.0.0.1/a"), std::string("127.0.0.1/a"), std::string()}) {
+         {server.url("/missing"), server.url("/broken"), server.url("/cut"), server.url("/loop"),
+          server.url("/to-file"), nobodyListens, Url::fromPath(dir / "missing"), Url::fromPath(dir.path()),
+          std::string("file:///dev/zero"), std::string("ftp://127.0.0.1/a"), std::string("127.0.0.1/a"),
+          std::string()}) {
         const Request request = finished(Request::get(address));
         EXPECT_FALSE(request.ok()) << address;
         EXPECT_NE(request.error(), "") << address;

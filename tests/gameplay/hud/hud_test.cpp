@@ -19,8 +19,8 @@ protected:
 
 TEST_F(Hud, AStreakShowsItsPointsFillsTheMeterAndAMissEmptiesIt) {
     std::vector<int> levels;
-    EventManager::AddListener<ComboGainEvent>(Owner::game(),
-                                              [&levels](const ComboGainEvent& event) { levels.push_back(event.combo); });
+    EventManager::AddListener<ComboGainEvent>(
+        Owner::game(), [&levels](const ComboGainEvent& event) { levels.push_back(event.combo); });
     bot.openRun(steadySong(40, 100));
     wait(1);
     EXPECT_TRUE(isVisible("TextStart"));

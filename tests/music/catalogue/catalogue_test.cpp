@@ -32,7 +32,8 @@ protected:
 };
 
 TEST_F(CatalogueTest, ReadsRowsAndSortsThemByStars) {
-    EXPECT_EQ(build("Song A,a,6,0.42,stars\r\n \r\nB,b,5,0.35,diamonds\nC,c, 7 ,0.35,ads,extra\nD,d,6,1,stars\r"), "badc");
+    EXPECT_EQ(build("Song A,a,6,0.42,stars\r\n \r\nB,b,5,0.35,diamonds\nC,c, 7 ,0.35,ads,extra\nD,d,6,1,stars\r"),
+              "badc");
     const auto summary = [](const char* id) {
         const SongRef song = SongData::find(id);
         return std::tuple(song->revision, song->type, song->price, song->star3);
@@ -105,7 +106,9 @@ TEST_F(CatalogueTest, TheFiveNewestImportsSurviveARestart) {
     EXPECT_EQ(std::tie(slots[1]->file, slots[1]->isNewSong), std::tuple("5", false));
 
     for (const auto& [stored, ids] : {std::pair{R"([null, {"songId": "1", "artist": null}])", "-1---"},
-                                      {"[{}, {}, {}, {}, {}, {}]", ""}, {"[7]", "-----"}, {"[{", "-----"}}) {
+                                      {"[{}, {}, {}, {}, {}, {}]", ""},
+                                      {"[7]", "-----"},
+                                      {"[{", "-----"}}) {
         Prefs::setString("LocalSongSaved", stored);
         SongData::LoadSongLocal();
         EXPECT_EQ(idsOf(slots), ids) << stored;
@@ -140,7 +143,8 @@ TEST_F(CatalogueTest, UnlocksLastForGoodOrForThirtyMinutes) {
     EXPECT_TRUE(SongHelper::isUnlockedByWatchingAds("a"));
     EXPECT_EQ(Prefs::getInt("prefs_unlocked_by_adsb"), 1);
 
-    const Calendar::Moment start = std::chrono::sys_days(std::chrono::year(2030) / 12 / 31) + std::chrono::minutes(1430);
+    const Calendar::Moment start =
+        std::chrono::sys_days(std::chrono::year(2030) / 12 / 31) + std::chrono::minutes(1430);
     Calendar::set(start);
     SongHelper::setUnlocked30Mins("c");
     for (const int minutes : {-5, 29, 30, 31}) {

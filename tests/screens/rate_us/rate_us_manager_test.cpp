@@ -1,9 +1,9 @@
 #include "screens/rate_us/rate_us_manager.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"

@@ -1,8 +1,8 @@
-#include <gmock/gmock.h>
-
 #include <algorithm>
 #include <fstream>
 #include <string>
+
+#include <gmock/gmock.h>
 
 #include "core/app/game_system.h"
 #include "core/profile/user.h"
