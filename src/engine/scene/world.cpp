@@ -20,9 +20,12 @@ void World::build(Object root, const std::function<void(Object)>& function) {
     ++buildDepth_;
     runContained([&] { function(root); });
     if (--buildDepth_ > 0) return;
-    const Components born = std::exchange(unborn_, {});
+    // Taken out of the way: a component that comes to life may build more.
+    Components born = std::exchange(unborn_, std::move(spareUnborn_));
     for (const auto& component : born) component->unborn_ = false;
     for (const auto& component : born) refresh(*component);
+    born.clear();
+    spareUnborn_ = std::move(born);
 }
 
 void World::admit(Component& component) {

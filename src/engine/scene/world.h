@@ -46,6 +46,7 @@ private:
     Components unstarted_;
     /// Added by the builds in progress.
     Components unborn_;
+    Components spareUnborn_;
     int buildDepth_ = 0;
     /// Scratch space of `refreshTree`, shared by nested calls as a stack.
     Components refreshing_;
