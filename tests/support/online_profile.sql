@@ -30,7 +30,8 @@ CREATE TEMP VIEW season AS SELECT json_object(
   'completion', 1) AS common FROM entries;
 
 INSERT OR REPLACE INTO prefs VALUES
-  ('IS_FIRST_TIME', 0), ('user_diamonds', 128),
+  ('IS_FIRST_TIME', 0), ('launched_tutorial', 1), ('introduce_free_shop', 1),
+  ('prefs_claim_daily', CAST(strftime('%Y%m%d', 'now', 'localtime') AS INTEGER)), ('user_diamonds', 128),
   ('user_uid', 'me'), ('user_display_name', 'Robin'), ('user_providerId', 'Facebook'), ('user_providerUid', 'fb-me'),
   ('user_facebook_id', 'fb-me'), ('prefs_logged_in_fb', 1),
   ('user_country', 'de'), ('prefs_country_code', 'de'), ('prefs_country_name', 'Germany'),
