@@ -176,7 +176,7 @@ void SettingScene::sendFeedback() const {
 
 void SettingScene::restorePurchase() const {
     SoundManager::playSoundOnClick();
-    DialogUtil::showDialogConfirm("Information", "Does not support IAP on this platform", "OK");
+    DialogUtil::showDialogConfirm(tr("restore_title"_phrase), tr("restore_unavailable"_phrase), tr("ok"_phrase));
 }
 
 }  // namespace vrillo
