@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <functional>
 #include <tuple>
 
@@ -58,6 +59,7 @@ protected:
             visit(stop);
             const auto faults = textFaultsOf(object(stop.screen));
             EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+            keepScreenshot(number);
             ++number;
         }
     }
@@ -77,6 +79,17 @@ protected:
     RunBot bot{*this};
 
 private:
+    /// For looking at the screens: VRILLO_TOUR_SHOTS names a folder that gets a picture of every stop.
+    void keepScreenshot(int number) {
+        const char* folder = std::getenv("VRILLO_TOUR_SHOTS");
+        if (folder == nullptr) return;
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        const std::string tour = std::string(test->name()).substr(0, std::string(test->name()).find('/'));
+        const auto& [language, shape] = GetParam();
+        screenshot(std::filesystem::path(folder) /
+                   fmt::format("{}_{}_{}_{:02}.png", tour, language, shape.name, number));
+    }
+
     void visit(const Stop& stop) {
         stop.reach();
         waitUntil([&] { return isVisible(stop.screen); });
@@ -134,7 +147,8 @@ TEST_P(EveryScreenTest, AroundTheSongBook) {
           {DailyRewardScene::SCENE, via({"Collect", "DiamondStore/Close", "<", "Daily"})},
           {"Scene/SettingScene", via({"<", "Settings"})},
           {"Scene/SettingScene", via({"buttonCredits"})},
-          {SN_DIALOG, via({"Scene/SettingScene/Back", "Scene/SettingScene/Back", "<"})},
+          {SN_DIALOG, via({"Scene/SettingScene/Back", "buttonRestore"})},
+          {SN_DIALOG, via({"<", "Scene/SettingScene/Back", "<"})},
           {SN_DIALOG, afterBack(DialogUtil::showDialogUnknownError)},
           {SN_DIALOG, afterBack(askForRating)},
           {"One Button", via({"Two Buttons/Button 1"})},

@@ -66,7 +66,7 @@ CreditsBlock CreditsBlock::addTo(Object screen) {
     addSection(sections, "globe", "credit_font"_phrase, {{"Inter", "Rasmus Andersson (OFL)"}});
     addSection(sections, "settings", "credit_libraries"_phrase,
                {{"SDL2 · OpenGL ES · GLM · FreeType · ICU"},
-                {"stb · librsvg · mpg123 · SQLite · libcurl"},
+                {"stb · librsvg · mpg123 · FFmpeg · SQLite · libcurl"},
                 {"OpenSSL · nlohmann/json · spdlog · fmt · CLI11"}});
     return {sections, logo->add<CanvasGroup>()};
 }
