@@ -1,6 +1,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "core/app/game_system.h"
 #include "engine/base/files.h"
@@ -56,6 +57,23 @@ private:
     std::shared_ptr<Outcome> outcome_ = std::make_shared<Outcome>();
 };
 
+/// The copy of the picked file, which goes again unless it is kept: also when the import is stopped on the way.
+class AudioCopy {
+public:
+    explicit AudioCopy(fs::path path) : path_(std::move(path)) {}
+    ~AudioCopy() {
+        if (!kept_) removeIfThere(path_);
+    }
+    AudioCopy(const AudioCopy&) = delete;
+    AudioCopy& operator=(const AudioCopy&) = delete;
+
+    void keep() { kept_ = true; }
+
+private:
+    fs::path path_;
+    bool kept_ = false;
+};
+
 /// Nothing when the notes make no run or cannot be encrypted.
 std::optional<Bytes> containerOf(const Bytes& notes) {
     try {
@@ -96,11 +114,13 @@ Routine DownloadHelper::GenerateDataLocal(SongData song, OnProgress onProgress, 
         co_return;
     }
 
-    // Copied last, so that a file that is no song never takes up room in the data folder.
+    // Copied last, so that a file that is no song never takes up room in the data folder. The copy is declared
+    // first so that it is removed only after its worker has ended.
+    AudioCopy audioCopy(*audioPath);
     Job<bool> copy = copyInBackground(picked, *audioPath);
     co_await copy;
     const bool stored = copy.take() && writeFile(*notePath, *container);
-    if (!stored) removeIfThere(*audioPath);
+    if (stored) audioCopy.keep();
     onComplete(stored);
 }
 

@@ -266,8 +266,12 @@ TEST_F(SongFilesTest, AnImportCancelledAtAnyFrameLeavesNoHalfFile) {
         step(frames);
         SongHelper::cancelDownload();
         settle();
-        EXPECT_THAT(songFiles(), testing::IsSubsetOf({"SongLocal_1001.mid", "SongLocal_1001.mp3"}));
-        EXPECT_EQ(fileExists(dataDir() / "SongLocal_1001.mid"), !ready.empty());
+        // Either the whole song or nothing, not even the copy of the picked file.
+        if (ready.empty()) {
+            EXPECT_THAT(songFiles(), IsEmpty()) << "cancelled after " << frames << " frames";
+        } else {
+            EXPECT_THAT(songFiles(), UnorderedElementsAre("SongLocal_1001.mid", "SongLocal_1001.mp3"));
+        }
         EXPECT_FALSE(findComponent<MidiHelper>(Search::All));
     }
 }
