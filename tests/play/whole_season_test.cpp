@@ -11,10 +11,13 @@
 #include "engine/ui/text.h"
 #include "gameplay/ball/ball_helper.h"
 #include "online/challenge/challenge_helper.h"
+#include "online/net/network_utils.h"
 #include "support/answering_backend.h"
 #include "support/game_test.h"
+#include "support/loopback_server.h"
 #include "support/online_profile.h"
 #include "support/run_bot.h"
+#include "support/scoped_environment.h"
 
 namespace vrillo {
 namespace {
@@ -41,7 +44,12 @@ protected:
     RunBot bot{*this};
 };
 
-TEST_F(SeasonPlayTest, AsShippedTheEntryStaysHiddenAndNothingWaitsBehindABlocker) {
+TEST_F(SeasonPlayTest, AsShippedNothingGoesOutNothingWaitsBehindABlockerAndTheEntryStaysHidden) {
+    // Every plain web request of the game passes through this proxy, which answers none.
+    const LoopbackServer proxy;
+    const ScopedEnvironment httpProxy{"http_proxy", proxy.url()};
+    const ScopedEnvironment noProxy{"no_proxy", ""};
+    const ScopedEnvironment noProxyToo{"NO_PROXY", ""};
     const auto expectNoChallenge = [&] {
         waitUntil([] { return isClickable("Settings"); });
         wait(3);
@@ -70,6 +78,10 @@ TEST_F(SeasonPlayTest, AsShippedTheEntryStaysHiddenAndNothingWaitsBehindABlocker
 
     restart();
     expectNoChallenge();
+
+    EXPECT_THAT(proxy.received(), testing::IsEmpty());
+    NetworkUtils::GetHtmlFromUri("http://vrillo.example/");
+    EXPECT_EQ(proxy.received().size(), 1U) << "the proxy sees a request that goes out";
 }
 
 /// A backend with one season of two hours, and the next one after it.
