@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
 #include "music/analysis/midi_helper.h"
+#include "music/crypto/prx_dex_compiler.h"
 #include "support/shell.h"
 #include "support/temp_dir.h"
 
@@ -91,6 +92,14 @@ void framesWhileConverting(benchmark::State& state) {
     state.counters["longest_frame_ms"] = longest.count();
 }
 BENCHMARK(framesWhileConverting)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The one step of an import that the main thread takes whole: the key is derived anew for each note file.
+void convertedNotesAreSealed(benchmark::State& state) {
+    constexpr std::size_t NOTE_FILE_BYTES = 1000;
+    const Bytes notes(NOTE_FILE_BYTES, 0x90);
+    for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(PrxDexCompiler::EncryptMidi(notes));
+}
+BENCHMARK(convertedNotesAreSealed)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vrillo
