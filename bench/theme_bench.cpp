@@ -2,11 +2,14 @@
 #include <chrono>
 #include <vector>
 
+#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include "core/app/game_system.h"
+#include "core/settings/player_settings.h"
 #include "engine/base/screen.h"
+#include "engine/storage/prefs.h"
 #include "gameplay/ball/ball_helper.h"
 #include "gameplay/visuals/ball_preview.h"
 #include "support/run_bot.h"
@@ -25,15 +28,21 @@ Viewport warmUp(TestGame& game) {
     return viewport;
 }
 
+/// The highest, which makes every effect.
+constexpr int GRAPHIC_LEVEL = 2;
+
 /// Aim, on the software rasteriser at 540 x 960: 8 ms in the median, 16 ms at the 99th percentile, 40 draw calls and
-/// 250 MB. The argument is the theme.
+/// 250 MB. The argument is the theme. The label names the rasteriser that drew the frames.
 void wholeSongRasterised(benchmark::State& bench) {
     TestGame game;
+    game.setScreenSize(540, 960);
+    Prefs::setInt(PlayerSettings::PREFS_GRAPHIC_LEVEL, GRAPHIC_LEVEL);
     game.bootWithoutScene();
     GameSystem::currentTheme() = static_cast<Themes>(bench.range(0));
     RunBot bot(game);
     bot.openRun("Emotional EDM");
     const Viewport viewport = warmUp(game);
+    bench.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     bot.start();
 
     std::vector<double> milliseconds;
@@ -59,6 +68,8 @@ void wholeSongRasterised(benchmark::State& bench) {
     bench.counters["mostDrawCalls"] = most.drawCalls;
     bench.counters["mostTriangles"] = most.triangles;
     bench.counters["peakMB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    bench.counters["graphicLevel"] = GameSystem::graphicLevel();
+    bench.counters["pixels"] = viewport.width * viewport.height;
 }
 BENCHMARK(wholeSongRasterised)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

@@ -1,4 +1,10 @@
+#include <array>
+#include <filesystem>
+#include <map>
 #include <set>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "core/localisation/language_helper.h"
 #include "core/profile/user.h"
@@ -20,6 +26,46 @@
 
 namespace vrillo {
 namespace {
+
+/// The files opened below some folders, as the kernel saw them.
+class FileOpenings {
+public:
+    explicit FileOpenings(std::initializer_list<std::filesystem::path> folders)
+        : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        for (const auto& folder : folders) {
+            watch(folder);
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+                if (entry.is_directory()) watch(entry.path());
+            }
+        }
+        take();
+    }
+    ~FileOpenings() { close(fd_); }
+    FileOpenings(const FileOpenings&) = delete;
+    FileOpenings& operator=(const FileOpenings&) = delete;
+
+    /// Files only, since the last call.
+    std::vector<std::string> take() {
+        std::vector<std::string> names;
+        alignas(inotify_event) std::array<char, 16384> buffer{};
+        for (ssize_t size; (size = read(fd_, buffer.data(), buffer.size())) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(&buffer[at]);
+                if ((event->mask & IN_ISDIR) == 0) names.push_back((folders_.at(event->wd) / event->name).string());
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return names;
+    }
+
+private:
+    void watch(const std::filesystem::path& folder) {
+        folders_[inotify_add_watch(fd_, folder.c_str(), IN_OPEN)] = folder;
+    }
+
+    int fd_;
+    std::map<int, std::filesystem::path> folders_;
+};
 
 class ThemesTest : public RunTest {
 protected:
@@ -124,7 +170,10 @@ TEST_F(ThemesTest, TheCubeFieldRecyclesItsCubesAndFollowsARestart) {
     for (const auto& cube : findComponents<BgCubeScript>()) EXPECT_LE(cube->object()->worldPosition().z, 80);
 }
 
-TEST_F(ThemesTest, NoPictureOrLetterIsMadeWhileTheBallIsRolling) {
+// Apart from the next endless song, a run reads no file, compiles no shader and makes no picture or letter from its
+// first tap to its end. Shaders are compiled from files, and sounds and pictures read from them, so watching the
+// openings covers all three.
+TEST_F(ThemesTest, NothingIsLoadedOrMadeFromTheFirstTapToTheEnd) {
     for (const auto& [theme, language] : {std::pair(Themes::Theme1, "RU"), {Themes::Theme2, "VI"}}) {
         restart();
         User::main().languageCode = language;
@@ -136,12 +185,21 @@ TEST_F(ThemesTest, NoPictureOrLetterIsMadeWhileTheBallIsRolling) {
         capture();
         host().renderer().draw({});
 
+        FileOpenings openings{builtinDir(), dataDir()};
+        std::size_t texturesMade = 0;
+        const auto draw = [&] {
+            texturesMade += Texture::takeChanged().size();
+            host().renderer().draw({});
+        };
         bot.start();
-        bot.playUntil([this] {
-            if (Time::frame() % 20 == 0) host().renderer().prepare();
+        bot.playUntil([&] {
+            if (Time::frame() % 20 == 0) draw();
             return run().isCompletionPointCollected;
         });
-        EXPECT_THAT(Texture::takeChanged(), testing::IsEmpty()) << language;
+        bot.fall();
+        draw();
+        EXPECT_THAT(openings.take(), testing::IsEmpty()) << language;
+        EXPECT_EQ(texturesMade, 0) << language;
     }
 }
 
