@@ -1,3 +1,5 @@
+#include "core/localisation/phrase.h"
+#include "economy/rewards/daily_reward.h"
 #include "engine/storage/prefs.h"
 #include "support/economy_test.h"
 #include "support/run_bot.h"
@@ -45,9 +47,15 @@ protected:
         tapTwice("Collect");
     }
 
-    void claimDailyReward() {
+    void claimDailyReward(int paid = 10) {
         tapTwice("DailyReward/Claim");
-        settle(10);
+        settle(paid);
+    }
+
+    /// The song book's first appearance of that day.
+    void comeBackOn(std::chrono::year_month_day day) {
+        setCalendar(day, std::chrono::hours(9));
+        restart();
     }
 
     void waitForRun() {
@@ -148,6 +156,41 @@ TEST_P(BooksBalance, ThroughTheUnlockDialogAContinueAndTheRunsBonus) {
     tapTwice("buttonHome");
     waitScene(SONGBOOK);
     settle(0);
+}
+
+TEST_P(BooksBalance, ThroughAWeekOfDailyRewardsWithAClockSetBackAndAMissedDay) {
+    using namespace std::chrono;
+    claimDailyReward();
+    comeBackOn(2025y / January / 16);
+    watchAtSecondTry("DailyReward/Watch");
+    settle(2 * 20);
+    comeBackOn(2025y / January / 17);
+    claimDailyReward(30);
+    tapTwice("Footer/Daily");
+    watchAtSecondTry("DailyReward/Watch");
+    settle(30);
+
+    comeBackOn(2025y / January / 16);
+    EXPECT_FALSE(Scenes::isLoaded(DailyRewardScene::SCENE));
+    tapTwice("Footer/Daily");
+    wait(0.5);
+    EXPECT_FALSE(isVisible("DailyReward/Watch"));
+    EXPECT_EQ(textOf("DailyReward/Claim"), tr("close"_phrase));
+    tapTwice("DailyReward/Claim");
+    settle(0);
+
+    comeBackOn(2025y / January / 18);
+    watchAtSecondTry("DailyReward/Watch");
+    settle(2 * 40);
+    comeBackOn(2025y / January / 19);
+    claimDailyReward(50);
+    comeBackOn(2025y / January / 20);
+    claimDailyReward(100);
+    comeBackOn(2025y / January / 21);
+    claimDailyReward(10);
+    comeBackOn(2025y / January / 23);
+    claimDailyReward(10);
+    EXPECT_EQ(Prefs::getInt(DailyRewardScene::PREFS_LAST_DAILY_REWARD), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesBetweenTaps, BooksBalance, testing::Values(0, 9, 25));
