@@ -1,9 +1,9 @@
 #include <array>
-#include <filesystem>
-#include <map>
+#include <cstdlib>
+#include <cstring>
 #include <set>
 
-#include <sys/inotify.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "core/localisation/language_helper.h"
@@ -27,44 +27,26 @@
 namespace vrillo {
 namespace {
 
-/// The files opened below some folders, as the kernel saw them.
-class FileOpenings {
+/// What this process reads from files, pipes and sockets, less its own readings of the count.
+class BytesRead {
 public:
-    explicit FileOpenings(std::initializer_list<std::filesystem::path> folders)
-        : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-        for (const auto& folder : folders) {
-            watch(folder);
-            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-                if (entry.is_directory()) watch(entry.path());
-            }
-        }
-        take();
-    }
-    ~FileOpenings() { close(fd_); }
-    FileOpenings(const FileOpenings&) = delete;
-    FileOpenings& operator=(const FileOpenings&) = delete;
-
-    /// Files only, since the last call.
-    std::vector<std::string> take() {
-        std::vector<std::string> names;
-        alignas(inotify_event) std::array<char, 16384> buffer{};
-        for (ssize_t size; (size = read(fd_, buffer.data(), buffer.size())) > 0;) {
-            for (ssize_t at = 0; at < size;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(&buffer[at]);
-                if ((event->mask & IN_ISDIR) == 0) names.push_back((folders_.at(event->wd) / event->name).string());
-                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            }
-        }
-        return names;
-    }
+    BytesRead() : start_(count()) {}
+    std::uint64_t sinceStart() { return count() - start_; }
 
 private:
-    void watch(const std::filesystem::path& folder) {
-        folders_[inotify_add_watch(fd_, folder.c_str(), IN_OPEN)] = folder;
+    std::uint64_t count() {
+        std::array<char, 512> text{};
+        const int file = open("/proc/self/io", O_RDONLY | O_CLOEXEC);
+        const ssize_t size = read(file, text.data(), text.size() - 1);
+        close(file);
+        // The first line is "rchar: N"; this reading is counted after N was written.
+        const std::uint64_t counted = std::strtoull(text.data() + std::strlen("rchar:"), nullptr, 10) - ownReadings_;
+        ownReadings_ += std::max<ssize_t>(size, 0);
+        return counted;
     }
 
-    int fd_;
-    std::map<int, std::filesystem::path> folders_;
+    std::uint64_t ownReadings_ = 0;
+    std::uint64_t start_;
 };
 
 class ThemesTest : public RunTest {
@@ -171,8 +153,8 @@ TEST_F(ThemesTest, TheCubeFieldRecyclesItsCubesAndFollowsARestart) {
 }
 
 // Apart from the next endless song, a run reads no file, compiles no shader and makes no picture or letter from its
-// first tap to its end. Shaders are compiled from files, and sounds and pictures read from them, so watching the
-// openings covers all three.
+// first tap to its end. Shaders are compiled from files, and sounds and pictures decoded from them, so counting what
+// the process reads covers all three.
 TEST_F(ThemesTest, NothingIsLoadedOrMadeFromTheFirstTapToTheEnd) {
     for (const auto& [theme, language] : {std::pair(Themes::Theme1, "RU"), {Themes::Theme2, "VI"}}) {
         restart();
@@ -185,7 +167,7 @@ TEST_F(ThemesTest, NothingIsLoadedOrMadeFromTheFirstTapToTheEnd) {
         capture();
         host().renderer().draw({});
 
-        FileOpenings openings{builtinDir(), dataDir()};
+        BytesRead bytesRead;
         std::size_t texturesMade = 0;
         const auto draw = [&] {
             texturesMade += Texture::takeChanged().size();
@@ -198,7 +180,7 @@ TEST_F(ThemesTest, NothingIsLoadedOrMadeFromTheFirstTapToTheEnd) {
         });
         bot.fall();
         draw();
-        EXPECT_THAT(openings.take(), testing::IsEmpty()) << language;
+        EXPECT_EQ(bytesRead.sinceStart(), 0) << language;
         EXPECT_EQ(texturesMade, 0) << language;
     }
 }
