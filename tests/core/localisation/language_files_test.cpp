@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -42,6 +43,23 @@ TEST(LanguageFiles, HoldEveryPhraseThatTheGameAsksForWithTheSamePlaceholders) {
             EXPECT_NE(phrases[name], "") << language << ".txt lacks " << name;
             EXPECT_EQ(placeholders(phrases[name]), placeholders(english[name])) << language << ".txt: " << name;
         }
+    }
+}
+
+TEST(LanguageFiles, NameEachPhraseOnce) {
+    static const std::regex NAME(R"(^\s*([A-Za-z0-9_.]+)\s*=)");
+    for (const char* language : LanguageHelper::LANGUAGES) {
+        const auto file =
+            std::filesystem::path(VRILLO_SOURCE_DIR "/assets/languages") / (std::string(language) + ".txt");
+        std::istringstream lines(readTextFile(file).value_or(""));
+        Names seen;
+        std::smatch match;
+        for (std::string line; std::getline(lines, line);) {
+            if (std::regex_search(line, match, NAME)) {
+                EXPECT_TRUE(seen.insert(match[1]).second) << file << ": " << match[1];
+            }
+        }
+        EXPECT_FALSE(seen.empty()) << file;
     }
 }
 
