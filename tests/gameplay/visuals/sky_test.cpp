@@ -3,6 +3,7 @@
 #include "engine/storage/prefs.h"
 #include "gameplay/visuals/sky/gradient_controller.h"
 #include "gameplay/visuals/sky/sky_graphics.h"
+#include "gameplay/visuals/sky/sun_emission.h"
 #include "gameplay/visuals/theme_helper.h"
 #include "support/game_test.h"
 
@@ -110,6 +111,29 @@ TEST_F(SkyTest, StarlightsAndMeteorsFollowTheGraphicsLevelAndAreNeverDoubled) {
     sky().destroyMeteorShower();
     wait(21);
     EXPECT_EQ(sky().starlightGroup->childCount() + sky().meteorGroup->childCount(), 0);
+}
+
+TEST_F(SkyTest, AJumpCutsThePulseShortAndASunWithoutRingsStaysAtItsPeak) {
+    bootWithoutScene();
+    SunEmission& pulse = *findComponent<SunEmission>();
+    const auto jump = [] { EventManager::TriggerEvent(PlayerJumpingEvent{}); };
+    jump();
+    wait(0.1);
+    jump();
+    // The first pulse would have begun to fall at 0.15 s.
+    wait(0.1);
+    EXPECT_GT(pulse.sun->localScale().x, 1.2F);
+    wait(0.05);
+    EXPECT_NEAR(pulse.sun->localScale().x, 1.25F, 0.01F);
+    wait(0.55);
+    EXPECT_FLOAT_EQ(pulse.sun->localScale().x, 1);
+    EXPECT_FLOAT_EQ(pulse.emissions.at(0)->localScale().x, pulse.scaleOfMin);
+
+    pulse.emissions.clear();
+    jump();
+    wait(1);
+    EXPECT_FLOAT_EQ(pulse.sun->localScale().x, 1.25F);
+    EXPECT_FLOAT_EQ(pulse.sunlight->color.a, 1);
 }
 
 }  // namespace
