@@ -31,6 +31,7 @@ void FreeShopIntro::build(Object overlay) {
 void FreeShopIntro::show(Object button, Action openFreeShop) {
     button_ = button;
     footer_ = button->parent();
+    BackPressHandler::addListener(this);
     button->setParent(object());
     button->get<Button>()->onClick.connect(this, [this] { dismiss(); });
     sibling<TouchListener>()->onClick = [this](const PointerEvent& /*event*/) { dismiss(); };
@@ -42,7 +43,13 @@ void FreeShopIntro::show(Object button, Action openFreeShop) {
     tween().moveY(object()->find("Arrow"), -36, 0.45F).relative().loops(Tween::FOREVER, Loop::Yoyo);
 }
 
+bool FreeShopIntro::onBackPress() {
+    dismiss();
+    return true;
+}
+
 void FreeShopIntro::dismiss() {
+    BackPressHandler::removeListener(this);
     button_->setParent(footer_);
     object()->destroy();
 }

@@ -81,15 +81,20 @@ TEST_F(SongbookPopupsTest, TheFreeShopIsIntroducedOnceWhenNoSongWasUnlocked) {
     click("NewSongUnlocked/Close");
     waitSceneGone(UNLOCKED);
 
-    for (const char* target : {"FreeShopIntro/FreeShop", "IntroBg", "FreeShopIntro/Spotlight"}) {
+    for (const std::string_view target : {"FreeShopIntro/FreeShop", "IntroBg", "FreeShopIntro/Spotlight", "back"}) {
         SCOPED_TRACE(target);
         Prefs::remove("introduce_free_shop");
         comeHome();
-        const bool opensShop = target != std::string_view("FreeShopIntro/Spotlight");
-        opensShop ? click(target) : tap(0.5F, 0.2F);
+        const bool opensShop = target != "FreeShopIntro/Spotlight" && target != "back";
+        if (opensShop) {
+            click(target);
+        } else {
+            target == "back" ? back() : tap(0.5F, 0.2F);
+        }
         wait(1);
         EXPECT_EQ(Scenes::isLoaded(SceneHelper::SN_FREE_SHOP), opensShop);
         EXPECT_FALSE(isVisible("FreeShopIntro"));
+        EXPECT_EQ(countLoads(SceneHelper::SN_DIALOG), 0);
     }
     EXPECT_TRUE(isClickable("Footer/FreeShop"));
     comeHome();
