@@ -142,6 +142,7 @@ std::vector<Segment> seamCurve() {
         return Vec3(p.x + p.y, p.x - p.y, p.z * std::sqrt(2.0F)) / std::sqrt(2.0F);
     };
     std::vector<Segment> curve;
+    curve.reserve(STEPS);
     for (int i = 0; i < STEPS; ++i) curve.push_back({pointAt(i), pointAt(i + 1)});
     return curve;
 }

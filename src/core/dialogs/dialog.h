@@ -52,7 +52,7 @@ private:
 /// by then, the copy is unloaded again.
 template <class T>
 SceneLoad openDialog(std::string scene, Owner owner, std::function<void(Handle<T>)> fill) {
-    const SceneLoad load = Scenes::loadAdditive(std::move(scene));
+    SceneLoad load = Scenes::loadAdditive(std::move(scene));
     load.then<T>(Owner::game(), [owner, fill = std::move(fill)](Handle<T> dialog) {
         if (owner.alive()) return fill(dialog);
         const Object copy = dialog->object()->scene();

@@ -14,7 +14,7 @@ constexpr float ROW_HEIGHT = 92;
 constexpr float CAPTION_WIDTH = 360;
 constexpr float VALUE_WIDTH = 150;
 constexpr Vec2 SWITCH_SIZE{130, 76};
-constexpr Face CAPTION = Type::ROW.sized(34).left();
+const Face CAPTION = Type::ROW.sized(34).left();
 
 constexpr SliderRange EXPANSION{0, 4};
 constexpr SliderRange DECREMENT{0, 0.05F};

@@ -83,6 +83,7 @@ void uploadPatches(Texture& texture) {
     const bool colored = texture.kind() != Kind::Distances;
     const auto policy = colored && patches.size() >= MANY ? std::launch::async : std::launch::deferred;
     std::vector<std::future<Bytes>> pending;
+    pending.reserve(patches.size());
     for (const Texture::Patch& patch : patches) {
         pending.push_back(std::async(policy, [&patch, colored] {
             Bytes pixels = patch.pixels();

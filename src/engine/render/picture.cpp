@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -15,7 +16,7 @@ namespace {
 constexpr int MAX_SIDE = 4096;
 
 std::uint8_t toByte(float part) {
-    return static_cast<std::uint8_t>(clamp01(part) * 255 + 0.5F);
+    return static_cast<std::uint8_t>(std::lround(clamp01(part) * 255));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ constexpr float INSET = 32;
 constexpr float HEADING_HEIGHT = 86;
 constexpr float LINE_HEIGHT = 54;
 constexpr float LOGO_HEIGHT = 240;
-constexpr Face WORK = Type::DETAIL.colored(Palette::TEXT).left();
+const Face WORK = Type::DETAIL.colored(Palette::TEXT).left();
 
 struct Credit {
     Caption work;
