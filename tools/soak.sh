@@ -36,8 +36,6 @@ restarts=$(cat "$out"/play-*.xml | grep -o 'name="restarts" value="[0-9]*"' | gr
     awk '{ s += $1 } END { print s + 0 }')
 awk -v s="$seconds" -v n="$seeds" -v p="$profiles" -v r="$restarts" -v k="$hardStops" 'BEGIN {
     printf "Played %.1f game hours: seeds 1 to %d on %d profiles, %d quits and restarts; %d hard stops\n", s / 3600, n, p, r, k }'
-echo "Scenes seen: $(cat "$out"/play-*.xml | grep -o 'name="scenes" value="[^"]*"' | cut -d'"' -f4 | tr ' ' '\n' |
-    sort -u | tr '\n' ' ')"
-grep -h -E '^\[  FAILED  \] [^ ]+ \(|ERROR: (Address|Leak)Sanitizer|runtime error:|WARNING: ThreadSanitizer' "$out"/*.log |
+grep -h -E '^\[  FAILED  \] [^ ]+(, where .*)? \([0-9]+ ms\)|ERROR: (Address|Leak)Sanitizer|runtime error:|WARNING: ThreadSanitizer' "$out"/*.log |
     sort | uniq -c || true
 exit "$failed"

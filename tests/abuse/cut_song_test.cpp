@@ -1,0 +1,61 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "abuse/lived_in_profile.h"
+#include "core/settings/scene_helper.h"
+#include "engine/base/files.h"
+#include "engine/scene/scenes.h"
+#include "gameplay/run/game_manager.h"
+#include "host/script/targets.h"
+
+namespace vrillo {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A note file that cannot be read is said so, in the song book's preview or when its run would begin. Audio that
+/// cannot be read gives a run without music.
+class CutSongTest : public LivedInProfileTest {
+protected:
+    /// Gives whether the error dialog came up.
+    bool playAndSeeWhetherItIsRefused(const std::string& songId) {
+        if (!Scenes::isLoaded(SceneHelper::SN_DIALOG)) click(songId + "/Play");
+        waitUntil([] { return findComponent<GameManager>() || Scenes::isLoaded(SceneHelper::SN_DIALOG); });
+        wait(1);
+        return Scenes::isLoaded(SceneHelper::SN_DIALOG) && !textOf("Dialog/Title").empty();
+    }
+};
+
+TEST_F(CutSongTest, TheGameStartsAndSaysWhichNotesItCannotPlay) {
+    std::vector<fs::path> files;
+    for (const fs::path& file : fs::recursive_directory_iterator(dataDir())) {
+        if (file.extension() == ".mp3" || file.extension() == ".mid") files.push_back(fs::relative(file, dataDir()));
+    }
+    int tried = 0;
+    for (const fs::path& file : files) {
+        for (const double kept : {0.0, 0.5}) {
+            SCOPED_TRACE(fmt::format("{} cut to {}", file.string(), kept));
+            startAgainFromTheLivedInProfile();
+            fs::resize_file(dataDir() / file, static_cast<std::uintmax_t>(fs::file_size(dataDir() / file) * kept));
+            boot();
+            waitForSongbook(*this);
+            // The season's songs are played from the challenge screen, and locked songs not at all; for them the start
+            // is what counts.
+            const std::string songId = file.stem().string();
+            if (file.has_parent_path() || activeObjectsNamed(songId + "/Play").empty()) {
+                quit();
+                continue;
+            }
+            EXPECT_EQ(playAndSeeWhetherItIsRefused(songId), file.extension() == ".mid");
+            ++tried;
+            quit();
+        }
+    }
+    EXPECT_GE(tried, 8) << "the notes and the audio of an imported and a downloaded song, each cut to two lengths";
+}
+
+}  // namespace
+}  // namespace vrillo
