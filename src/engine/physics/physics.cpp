@@ -8,6 +8,9 @@
 namespace vrillo {
 namespace {
 
+/// Contacts of one frame that fit without growing; a frame rarely has more than a couple.
+constexpr std::size_t CONTACTS_ROOM = 16;
+
 /// The stretch of a segment that lies in a box, as fractions of the segment.
 struct Crossing {
     float in = 0;
@@ -42,6 +45,8 @@ void tell(Object receiver, Object other, bool entering) {
 
 class PhysicsWorld {
 public:
+    PhysicsWorld() { contacts_.reserve(CONTACTS_ROOM); }
+
     void add(Volume& volume) {
         volume.previousCentre_.reset();
         listOf(volume).push_back(&volume);

@@ -36,6 +36,8 @@ struct Scratch {
 void gatherSorted(const Camera& camera, std::vector<Seen>& seen) {
     const Mat4 view = camera.viewMatrix();
     seen.clear();
+    // Grows only in a frame that has made new visuals, not when more of them come into view.
+    seen.reserve(Visual::all().size());
     for (const Handle<Visual>& visual : Visual::all()) {
         if (!visual->isRunning() || (camera.cullingMask >> (visual->object()->layer & 31) & 1U) == 0) continue;
         const Mat4 model = visual->object()->worldMatrix();

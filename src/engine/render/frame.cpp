@@ -6,11 +6,20 @@
 namespace vrillo {
 namespace {
 
+/// Batches ready from the start, with room for a few shapes each, so that a frame which sorts into more batches than
+/// the frames before it needs nothing new.
+constexpr std::size_t BATCH_STOCK = 64;
+constexpr std::size_t BATCH_STOCK_ROOM = 1024;
+
 bool overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
 }  // namespace
+
+Frame::Frame() : batches_(BATCH_STOCK) {
+    for (Batch& batch : batches_) batch.indices.reserve(BATCH_STOCK_ROOM);
+}
 
 void Frame::clear() {
     vertices_.clear();
@@ -39,7 +48,12 @@ void Frame::commit(const BatchState& state) {
     } else {
         Batch& batch = batchFor(state, bounds);
         batch.bounds = {glm::min(batch.bounds.min, bounds.min), glm::max(batch.bounds.max, bounds.max)};
+        const std::size_t needed = batch.indices.size() + pending_.size();
+        // One that has to grow takes at least the room of the largest yet, so that it seldom grows again.
+        if (needed > batch.indices.capacity())
+            batch.indices.reserve(std::max({needed, 2 * batch.indices.capacity(), batchRoom_}));
         batch.indices.insert(batch.indices.end(), pending_.begin(), pending_.end());
+        batchRoom_ = std::max(batchRoom_, batch.indices.capacity());
     }
     pending_.clear();
     shapeStart_ = nextIndex();

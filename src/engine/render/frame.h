@@ -54,6 +54,8 @@ public:
         std::vector<Index> indices;
     };
 
+    Frame();
+
     void clear();
     /// What follows is not hidden by the depth of what came before.
     void clearDepth();
@@ -63,6 +65,7 @@ public:
         vertices_.push_back(vertex);
         return nextIndex() - 1;
     }
+    void add(std::span<const Vertex> vertices) { vertices_.insert(vertices_.end(), vertices.begin(), vertices.end()); }
     void triangle(Index a, Index b, Index c) {
         pending_.push_back(a);
         pending_.push_back(b);
@@ -94,6 +97,8 @@ private:
     /// The batches before it are closed.
     std::size_t firstOpenBatch_ = 0;
     bool depthStale_ = false;
+    /// The most room that a batch has needed.
+    std::size_t batchRoom_ = 0;
 };
 
 }  // namespace vrillo

@@ -44,7 +44,8 @@ public:
         for (std::size_t i = 0; i < mesh_.positions.size(); ++i) {
             const Vec3 position = mesh_.positions[i];
             const Vec2 uv = i < mesh_.uvs.size() ? mesh_.uvs[i] : Vec2(0);
-            Vertex vertex{toClip * Vec4(position, 1)};
+            // Spelt out: at -O2 the library's matrix product is a call for each vertex.
+            Vertex vertex{toClip[0] * position.x + toClip[1] * position.y + toClip[2] * position.z + toClip[3]};
             if (material_.blend != Blend::Solid)
                 vertex.position = projector_.lifted(vertex.position, Projector::DECAL_LIFT);
             Color color = surfaceColor(i, uv);

@@ -45,12 +45,15 @@ void addBillboard(Projector& projector, const Sprite& sprite, const Billboard& b
 
 ParticleSystem::ParticleSystem(ParticleSettings initial) : settings(std::move(initial)), random_(Random::newStream()) {
     if (!settings.sprite) settings.sprite = Sprites::glow();
+    // Made with its room, so that playing it later makes nothing.
+    reserveRoom();
 }
 
 std::unique_ptr<Component> ParticleSystem::copy() const {
     auto twin = std::make_unique<ParticleSystem>(*this);
     twin->random_ = Random::newStream();
     twin->onDisable();
+    twin->reserveRoom();
     return twin;
 }
 
@@ -69,14 +72,18 @@ void ParticleSystem::play() {
     emitting_ = true;
     elapsed_ = 0;
     owed_ = 0;
-    const int expected = settings.burst + static_cast<int>(settings.rate * settings.lifetime.to) + 1;
-    particles_.reserve(std::clamp(expected, 0, settings.maxParticles));
+    reserveRoom();
     if (settings.prewarm && particles_.empty()) {
         for (int i = 0; i < PREWARM_STEPS; ++i) simulate(settings.lifetime.to / PREWARM_STEPS);
         emitting_ = true;
         elapsed_ = 0;
     }
     emit(settings.burst);
+}
+
+void ParticleSystem::reserveRoom() {
+    const int expected = settings.burst + static_cast<int>(settings.rate * settings.lifetime.to) + 1;
+    particles_.reserve(std::clamp(expected, 0, settings.maxParticles));
 }
 
 void ParticleSystem::emit(int count) {

@@ -118,6 +118,8 @@ private:
         float lifetime;
     };
 
+    /// For all that its settings may make live at once.
+    void reserveRoom();
     void simulate(float seconds);
     Particle spawn();
     Vec3 randomDirection();

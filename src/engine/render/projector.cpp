@@ -1,6 +1,7 @@
 #include "engine/render/projector.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/base/screen.h"
@@ -122,11 +123,14 @@ void Projector::drawPiece(const Stroke& stroke, const Vertex& from, const Vertex
     const bool fringe = stroke.pixelWidth == 0 && stroke.worldWidth == 0;
 
     const Frame::Index first = frame_->nextIndex();
+    // Gathered first: adding them one by one to the frame costs more than working them out.
+    std::array<Vertex, 8> row;
+    std::size_t count = 0;
     for (const Vertex* end : {&from, &to}) {
         const Vec4 centre = end->position / end->position.w;
         const auto add = [&](float pixels, float coverage) {
             const Vec4 position(centre.x + pixelLeft.x * pixels, centre.y + pixelLeft.y * pixels, centre.z, 1);
-            frame_->add({position, end->color * coverage, end->uv, end->shine, end->fade});
+            row[count++] = {position, end->color * coverage, end->uv, end->shine, end->fade};
         };
         if (fringe) {
             add(0, 1);
@@ -140,6 +144,7 @@ void Projector::drawPiece(const Stroke& stroke, const Vertex& from, const Vertex
         add(core, std::min(width, 1.0F));
         add(core + 1, 0);
     }
+    frame_->add(std::span(row).first(count));
     frame_->grid(first, (frame_->nextIndex() - first) / 2);
 }
 
