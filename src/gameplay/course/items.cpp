@@ -12,18 +12,30 @@ namespace {
 constexpr float ITEM_HEIGHT = -3.3F;
 constexpr float HIDDEN_SECONDS = 1;
 constexpr float AFTERLIFE_SECONDS = 2;
+constexpr const char* DIAMOND_NAME = "ItemDiamond";
+constexpr const char* CHECKPOINT_NAME = "ItemCheckPoint";
 
-Object addItemToParrent(Object platform, const Template& prefab, const char* name, float offsetZ) {
-    const Object item = instantiate(prefab, platform, name);
-    item->setLocalPosition({0, ITEM_HEIGHT - platform->worldPosition().y, offsetZ});
-    item->get<Item>()->showAfter(HIDDEN_SECONDS);
-    return item;
+/// The platform's own pick-up of that kind, made now if the platform came without one.
+template <class T>
+Handle<T> pickUpOf(Object platform, const Template& prefab, const char* name) {
+    const Object item = platform->find(name);
+    return item ? item->get<T>() : instantiate(prefab, platform, name)->get<T>();
 }
 
 }  // namespace
 
 bool isBall(Object collider) {
     return collider->name() == "Sphere";
+}
+
+void Item::putAt(float offsetZ) {
+    tween().killAll();
+    collected_ = false;
+    const Object platform = object()->parent();
+    object()->setLocalPosition({0, ITEM_HEIGHT - platform->worldPosition().y, offsetZ});
+    object()->child(1)->setActive(false);
+    object()->setActive(true);
+    showAfter(HIDDEN_SECONDS);
 }
 
 void Item::showAfter(float seconds) {
@@ -39,7 +51,7 @@ void Item::onTriggerEnter(Object other) {
         object()->child(1)->setActive(true);
         object()->child(1)->get<ParticleSystem>()->play();
     }
-    object()->destroyAfter(AFTERLIFE_SECONDS);
+    tween().delay(AFTERLIFE_SECONDS, [this] { object()->setActive(false); });
 }
 
 void ItemDiamond::reportTo(GameManager& run) {
@@ -50,13 +62,27 @@ void ItemCheckPoint::reportTo(GameManager& run) {
     run.onGetCheckPointItem(noteIndex);
 }
 
+void ItemManager::equip(Object platform) const {
+    for (const auto& [prefab, name] :
+         {std::pair(&itemDiamondFrefab, DIAMOND_NAME), {&itemCheckFrefab, CHECKPOINT_NAME}}) {
+        instantiate(*prefab, platform, name)->setActive(false);
+    }
+}
+
+void ItemManager::takeBack(Object platform) {
+    for (const char* name : {DIAMOND_NAME, CHECKPOINT_NAME}) {
+        if (const Object item = platform->find(name)) item->setActive(false);
+    }
+}
+
 void ItemManager::addNewItemDiamond(Object platform) const {
-    addItemToParrent(platform, itemDiamondFrefab, "ItemDiamond", 0);
+    pickUpOf<ItemDiamond>(platform, itemDiamondFrefab, DIAMOND_NAME)->putAt(0);
 }
 
 void ItemManager::addNewItemCheckPoint(Object platform, int noteIndex, float offsetZ) const {
-    addItemToParrent(platform, itemCheckFrefab, "ItemCheckPoint", offsetZ)->get<ItemCheckPoint>()->noteIndex =
-        noteIndex;
+    const auto star = pickUpOf<ItemCheckPoint>(platform, itemCheckFrefab, CHECKPOINT_NAME);
+    star->noteIndex = noteIndex;
+    star->putAt(offsetZ);
 }
 
 }  // namespace vrillo

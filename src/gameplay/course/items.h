@@ -10,11 +10,13 @@ class GameManager;
 bool isBall(Object collider);
 
 /// A pick-up: a trigger whose first child is its model and whose second is the particle system of its collection.
+/// Each platform keeps its own, hidden while it carries none.
 class Item : public Component {
 public:
     void onTriggerEnter(Object other) override;
-    void onDisable() override { object()->destroy(); }
 
+    /// Shows it afresh on its platform, `offsetZ` from the platform's middle.
+    void putAt(float offsetZ);
     /// Keeps the model hidden while its platform flies in.
     void showAfter(float seconds);
 
@@ -42,6 +44,11 @@ class ItemManager : public Component {
 public:
     Template itemCheckFrefab;
     Template itemDiamondFrefab;
+
+    /// Gives a new platform the pick-ups that it may carry, so that placing one later makes nothing.
+    void equip(Object platform) const;
+    /// Hides the pick-ups of a platform that is laid again.
+    static void takeBack(Object platform);
 
     void addNewItemDiamond(Object platform) const;
     /// `offsetZ` counts from the middle of the platform.

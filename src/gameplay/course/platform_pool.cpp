@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gameplay/course/animation_cube.h"
+#include "gameplay/course/items.h"
 
 namespace vrillo {
 namespace {
@@ -16,6 +17,7 @@ bool isActive(Handle<AnimationCube> platform) {
 Handle<AnimationCube> PlatformPool::take(Object parent) {
     const auto free = std::ranges::find_if_not(platforms_, isActive);
     if (free == platforms_.end()) return platforms_.emplace_back(instantiate(prefab, parent)->get<AnimationCube>());
+    ItemManager::takeBack((*free)->object());
     (*free)->object()->setActive(true);
     (*free)->object()->setSiblingIndex(-1);
     return *free;

@@ -39,8 +39,11 @@ Handle<Image> SeedFlights::makeSpark() {
     return spark;
 }
 
-Tween SeedFlights::fly(Object seed, Object target, float scale) {
-    const float duration = random_.range(0.8F, 1.2F);
+float SeedFlights::flightSeconds() {
+    return random_.range(0.8F, 1.2F);
+}
+
+Tween SeedFlights::fly(Object seed, Object target, float scale, float duration) {
     const Vec2 swing{2 * random_.range(-0.22F, 0.22F), random_.range(0.2F, 0.4F)};
     const Vec3 via = seed->worldPosition() + Vec3(swing * Screen::canvasSize(), 0);
     tween().scale(seed, scale, GROW_SECONDS);
@@ -49,7 +52,7 @@ Tween SeedFlights::fly(Object seed, Object target, float scale) {
 
 void SeedFlights::flyToProgress(Object knob, Action onArrival) {
     const Object seed = makeSpark()->object();
-    fly(seed, knob, 1).onComplete([seed, onArrival = std::move(onArrival)] {
+    fly(seed, knob, 1, flightSeconds()).onComplete([seed, onArrival = std::move(onArrival)] {
         seed->destroyAfter(0.3F);
         onArrival();
     });
@@ -57,7 +60,7 @@ void SeedFlights::flyToProgress(Object knob, Action onArrival) {
 
 void SeedFlights::flyToScore(Object score) {
     const auto spark = makeSpark();
-    fly(spark->object(), score, 1).onComplete([this, spark] {
+    fly(spark->object(), score, 1, flightSeconds()).onComplete([this, spark] {
         tween().fade(spark, 0, 0.5F).onComplete([spark] { spark->object()->destroy(); });
     });
 }
@@ -66,30 +69,33 @@ void SeedFlights::flyToStar(Object star, Object diamondIcon, Action onArrival) {
     const auto image = makeSeed(starSeedPrefab, SEED_SCALE);
     const Object seed = image->object();
     tween().fade(image, 1, 0.2F);
-    fly(seed, star, 1).onComplete([this, seed, star, diamondIcon, onArrival = std::move(onArrival)] {
+    const float flight = flightSeconds();
+    fly(seed, star, 1, flight).onComplete([this, seed, onArrival = std::move(onArrival)] {
         onArrival();
         shrinkAway(seed);
-        payOut(star, diamondIcon);
     });
+    // Sent now to wait unseen at the star, so that its arrival in the middle of the run makes nothing.
+    payOut(star, diamondIcon, flight);
 }
 
-void SeedFlights::payOut(Object star, Object diamondIcon) {
+void SeedFlights::payOut(Object star, Object diamondIcon, float delay) {
     for (int i = 0; i < DIAMONDS_PER_STAR; ++i) {
         const auto image = makeSeed(diamondSeedPrefab, DIAMOND_SEED_SCALE);
         const Object seed = image->object();
         seed->setWorldPosition(centreOf(star));
-        tween().fade(image, 1, 0.2F);
-        tween().scale(seed, 0.6F, GROW_SECONDS);
-        tween().moveWorld(seed, centreOf(diamondIcon), 1).delay(0.3F * static_cast<float>(i)).onComplete([this, seed] {
-            shrinkAway(seed);
-        });
+        tween().fade(image, 1, 0.2F).delay(delay);
+        tween().scale(seed, 0.6F, GROW_SECONDS).delay(delay);
+        tween()
+            .moveWorld(seed, centreOf(diamondIcon), 1)
+            .delay(delay + 0.3F * static_cast<float>(i))
+            .onComplete([this, seed] { shrinkAway(seed); });
     }
 }
 
 void SeedFlights::flyToDiamonds(Object diamondIcon) {
     const auto image = makeSeed(diamondSeedPrefab, DIAMOND_SEED_SCALE);
     tween().fade(image, 1, 0.2F);
-    fly(image->object(), diamondIcon, 0.8F).onComplete([this, image] {
+    fly(image->object(), diamondIcon, 0.8F, flightSeconds()).onComplete([this, image] {
         tween().scale(image->object(), 0.6F, 0.3F);
         tween().fade(image, 0, 0.5F).onComplete([image] { image->object()->destroy(); });
     });
@@ -103,7 +109,7 @@ void SeedFlights::warmUp() {
     tween().delay(0.1F, [this] {
         const Object seed = makeSpark()->object();
         seed->add<CanvasGroup>(0.0F);
-        fly(seed, object(), 1).onComplete([seed] { seed->destroy(); });
+        fly(seed, object(), 1, flightSeconds()).onComplete([seed] { seed->destroy(); });
     });
 }
 

@@ -33,9 +33,11 @@ public:
 private:
     Handle<Image> makeSeed(const Template& prefab, float scale);
     Handle<Image> makeSpark();
-    Tween fly(Object seed, Object target, float scale);
+    float flightSeconds();
+    Tween fly(Object seed, Object target, float scale, float duration);
     void shrinkAway(Object seed);
-    void payOut(Object star, Object diamondIcon);
+    /// The two diamonds leave the star after `delay`.
+    void payOut(Object star, Object diamondIcon, float delay);
 
     RandomStream random_ = Random::newStream();
 };

@@ -63,18 +63,24 @@ Handle<Player> addBall(Object rigParent) {
 }
 
 void addCourse(Object root, GameManager& run) {
+    const auto items = run.object()->add<ItemManager>();
+    items->itemCheckFrefab = buildCheckPointItem;
+    items->itemDiamondFrefab = buildDiamondItem;
+    const auto withPickUps = [items](Template platform) -> Template {
+        return [items, platform = std::move(platform)](Object root) {
+            platform(root);
+            items->equip(root);
+        };
+    };
+
     Course& course = run.course;
-    course.listPlatform.prefab = buildPlatform;
-    course.listRapidPlatform.prefab = buildRapidPlatform;
+    course.listPlatform.prefab = withPickUps(buildPlatform);
+    course.listRapidPlatform.prefab = withPickUps(buildRapidPlatform);
     course.firstPlatform = instantiate(buildPlatform, root, "CubeStart")->get<AnimationCube>();
     course.firstPlatform->number = START_PLATFORM_NUMBER;
     course.firstPlatform->setLength(START_PLATFORM_LENGTH);
     course.completionPoint = instantiate(buildFinishBanner, root, "CompletionPoint")->get<EndlessCheckPoint>();
     course.completionPoint->object()->setActive(false);
-
-    const auto items = run.object()->add<ItemManager>();
-    items->itemCheckFrefab = buildCheckPointItem;
-    items->itemDiamondFrefab = buildDiamondItem;
 }
 
 void addTheme(Object root, GameManager& run, Themes theme) {

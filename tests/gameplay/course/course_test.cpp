@@ -60,7 +60,8 @@ TEST_F(CourseLayout, DiamondsKeepTenPlatformsApartAndAreAllCollected) {
     for (int jump = 0; jump < 399; ++jump) {
         bot.playJumps(1);
         const auto platform = run().course.find(run().course.platformRollingOn);
-        if (platform->object()->getInChildren<ItemDiamond>()) carriers.push_back(platform->number);
+        const auto diamond = platform->object()->getInChildren<ItemDiamond>();
+        if (diamond && diamond->object()->activeSelf()) carriers.push_back(platform->number);
     }
     bot.playJumps(1);
     ASSERT_GE(carriers.size(), 3U);
