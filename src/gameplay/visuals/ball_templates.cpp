@@ -35,7 +35,7 @@ void buildBallModel(Object root, const std::string& path) {
     const Object model = root->addChild("Model");
     model->setLocalScale(MODEL_SCALE);
     model->setLocalEuler({0, 0, MODEL_TILT});
-    model->add<MeshRenderer>(Mesh::sphere(), material)->sortingOrder = 5;
+    model->add<MeshRenderer>(Mesh::sphere(1, 24), material)->sortingOrder = 5;
 }
 
 void addRibbon(Object root, float width, float seconds, Color start, Color end) {
