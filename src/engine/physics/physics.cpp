@@ -8,7 +8,7 @@
 namespace vrillo {
 namespace {
 
-/// Contacts of one frame that fit without growing; a frame rarely has more than a couple.
+/// Contacts, and pairs that overlap, that fit without growing; a frame rarely has more than a couple.
 constexpr std::size_t CONTACTS_ROOM = 16;
 
 /// The stretch of a segment that lies in a box, as fractions of the segment.
@@ -45,7 +45,10 @@ void tell(Object receiver, Object other, bool entering) {
 
 class PhysicsWorld {
 public:
-    PhysicsWorld() { contacts_.reserve(CONTACTS_ROOM); }
+    PhysicsWorld() {
+        inside_.reserve(CONTACTS_ROOM);
+        contacts_.reserve(CONTACTS_ROOM);
+    }
 
     void add(Volume& volume) {
         volume.previousCentre_.reset();

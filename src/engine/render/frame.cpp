@@ -6,9 +6,9 @@
 namespace vrillo {
 namespace {
 
-/// Batches ready from the start, with room for a few shapes each, so that a frame which sorts into more batches than
-/// the frames before it needs nothing new.
-constexpr std::size_t BATCH_STOCK = 64;
+/// Batches ready from the start, with room for a few shapes each, so that a frame which sorts its shapes into more
+/// batches, or other ones, than the frames before it needs nothing new.
+constexpr std::size_t BATCH_STOCK = 32;
 constexpr std::size_t BATCH_STOCK_ROOM = 1024;
 
 bool overlap(const Rect& a, const Rect& b) {
@@ -48,12 +48,8 @@ void Frame::commit(const BatchState& state) {
     } else {
         Batch& batch = batchFor(state, bounds);
         batch.bounds = {glm::min(batch.bounds.min, bounds.min), glm::max(batch.bounds.max, bounds.max)};
-        const std::size_t needed = batch.indices.size() + pending_.size();
-        // One that has to grow takes at least the room of the largest yet, so that it seldom grows again.
-        if (needed > batch.indices.capacity())
-            batch.indices.reserve(std::max({needed, 2 * batch.indices.capacity(), batchRoom_}));
         batch.indices.insert(batch.indices.end(), pending_.begin(), pending_.end());
-        batchRoom_ = std::max(batchRoom_, batch.indices.capacity());
+        if (batch.indices.capacity() > batchRoom_) makeRoom(batch.indices.capacity());
     }
     pending_.clear();
     shapeStart_ = nextIndex();
@@ -74,6 +70,12 @@ Rect Frame::pendingBounds() const {
     return bounds;
 }
 
+void Frame::makeRoom(std::size_t room) {
+    batchRoom_ = room;
+    // All of them now, in a frame that has grown anyway, rather than each when it first needs it.
+    for (Batch& batch : batches_) batch.indices.reserve(room);
+}
+
 Frame::Batch& Frame::batchFor(const BatchState& state, const Rect& bounds) {
     Batch* earliest = nullptr;
     for (std::size_t i = batchCount_; i > firstOpenBatch_; --i) {
@@ -83,7 +85,7 @@ Frame::Batch& Frame::batchFor(const BatchState& state, const Rect& bounds) {
     }
     if (earliest != nullptr) return *earliest;
 
-    if (batchCount_ == batches_.size()) batches_.emplace_back();
+    if (batchCount_ == batches_.size()) batches_.emplace_back().indices.reserve(batchRoom_);
     Batch& batch = batches_[batchCount_++];
     batch.state = state;
     batch.bounds = bounds;

@@ -88,6 +88,8 @@ public:
 private:
     Rect pendingBounds() const;
     Batch& batchFor(const BatchState& state, const Rect& bounds);
+    /// Gives every batch this much room.
+    void makeRoom(std::size_t room);
 
     std::vector<Vertex> vertices_;
     std::vector<Index> pending_;
@@ -97,7 +99,7 @@ private:
     /// The batches before it are closed.
     std::size_t firstOpenBatch_ = 0;
     bool depthStale_ = false;
-    /// The most room that a batch has needed.
+    /// The most room that a batch has needed, which all of them have.
     std::size_t batchRoom_ = 0;
 };
 
