@@ -6,6 +6,10 @@ namespace vrillo {
 namespace {
 
 constexpr TweenId SPARK_WAIT = "spark_wait";
+constexpr float LONGEST_FLIGHT = 6;
+/// No spark lives longer than its flight and the second of its sending, so at most this many seconds' worth of them
+/// are out at once.
+constexpr int SECONDS_OF_SPARKS = static_cast<int>(LONGEST_FLIGHT) + 2;
 
 }  // namespace
 
@@ -28,7 +32,18 @@ void StarlightEmitter::onDisable() {
     Tweens::kill(SPARK_WAIT);
 }
 
+void StarlightEmitter::makeSpares() {
+    const int most = rateOverTime * SECONDS_OF_SPARKS;
+    spent_.reserve(most);
+    for (; made_ < most; ++made_) {
+        spent_.push_back(instantiate(spark, object(), "Spark"));
+        spent_.back()->setActive(false);
+    }
+}
+
 Routine StarlightEmitter::emit() {
+    // All that will be out at once are made now, and none while a song plays.
+    makeSpares();
     while (true) {
         for (int i = 0; i < rateOverTime; ++i) tween().delay(random_.value(), [this] { sendSpark(); }).id(SPARK_WAIT);
         co_await seconds(1);
@@ -36,7 +51,10 @@ Routine StarlightEmitter::emit() {
 }
 
 Object StarlightEmitter::takeSpark() {
-    if (spent_.empty()) return instantiate(spark, object(), "Spark");
+    if (spent_.empty()) {
+        ++made_;
+        return instantiate(spark, object(), "Spark");
+    }
     const Object copy = spent_.back();
     spent_.pop_back();
     copy->setActive(true);
@@ -51,7 +69,7 @@ void StarlightEmitter::sendSpark() {
     image->object()->setLocalScale(random_.range(0.2F, 1.0F));
     copy->setLocalEuler({0, 0, random_.range(-180.0F, 180.0F)});
 
-    const float flight = random_.range(4.0F, 6.0F);
+    const float flight = random_.range(4.0F, LONGEST_FLIGHT);
     const Object light = image->object();
     startX_ = light->localPosition().x;
     tween().moveX(light, static_cast<float>(random_.range(80, 120)), flight).ease(Ease::Linear);

@@ -36,6 +36,7 @@ public:
     void onDisable() override;
 
 private:
+    void makeSpares();
     Routine emit();
     void sendSpark();
     Object takeSpark();
@@ -43,6 +44,7 @@ private:
 
     /// Sparks that have gone out, for use again.
     std::vector<Object> spent_;
+    int made_ = 0;
     float startX_ = 0;
     RandomStream random_ = Random::newStream();
 };
