@@ -8,6 +8,10 @@
 namespace vrillo {
 namespace {
 
+/// A minute: long enough for draw lists and scratch space to reach their working size and for the sky to have kept
+/// its meteors, so that what is counted is an idle frame.
+constexpr int WARM_UP_FRAMES = 3600;
+
 /// Aim: 0.3 ms, 30 draw calls, no allocation.
 void showcaseFrameWithoutRasterising(benchmark::State& bench) {
     TestGame game;
@@ -19,7 +23,7 @@ void showcaseFrameWithoutRasterising(benchmark::State& bench) {
         game.step();
         stats = game.host().renderer().prepare();
     };
-    for (int i = 0; i < 10; ++i) frame();
+    for (int i = 0; i < WARM_UP_FRAMES; ++i) frame();
 
     const std::size_t before = allocationCount();
     for ([[maybe_unused]] auto round : bench) frame();

@@ -78,6 +78,7 @@ private:
     Tween fadeOutSunEffect(float time);
 
     Routine coroutineCreateMeteorShower();
+    Object takeMeteor();
     void createMeteor();
 
     ThemeColors colors_ = colorsOf(Themes::Theme1);

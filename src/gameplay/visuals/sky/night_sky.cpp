@@ -59,9 +59,21 @@ Routine GradientController::coroutineCreateMeteorShower() {
     }
 }
 
+/// A meteor that has flown is kept for the next shower, so that the sky makes nothing new once it has a few.
+Object GradientController::takeMeteor() {
+    for (int i = 0; i < meteorGroup->childCount(); ++i) {
+        const Object meteor = meteorGroup->child(i);
+        if (meteor->activeSelf()) continue;
+        meteor->child(0)->setLocalX(0);
+        meteor->setActive(true);
+        return meteor;
+    }
+    return instantiate(meteorPrefab, meteorGroup, "Meteor");
+}
+
 void GradientController::createMeteor() {
     const Meteor meteor(random_);
-    const Object copy = instantiate(meteorPrefab, meteorGroup, "Meteor");
+    const Object copy = takeMeteor();
     copy->setLocalPosition(meteor.position);
     copy->setLocalEuler({0, 0, meteor.rotation});
     copy->setLocalScale(meteor.scale);
@@ -69,7 +81,7 @@ void GradientController::createMeteor() {
         .moveX(copy->child(0), -2.5F * Screen::canvasSize().x / meteor.scale, random_.range(3.5F, 6.0F))
         .ease(Ease::Linear)
         .delay(meteor.delay)
-        .onComplete([copy] { copy->destroy(); });
+        .onComplete([copy] { copy->setActive(false); });
 }
 
 }  // namespace vrillo
