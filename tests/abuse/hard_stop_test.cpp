@@ -104,7 +104,7 @@ quit
     /// Gives its exit code.
     int play(const std::string& scriptFile, std::optional<double> killAfter = {}) {
         const std::string game =
-            fmt::format("{} --headless --seed 1 --data-dir '{}' --script '{}' >/dev/null 2>game.log",
+            fmt::format("{} --headless --seed 1 --data-dir '{}' --script '{}' --trace trace.json >/dev/null 2>game.log",
                         builtProgram("vrillo"), dataDir().string(), scriptFile);
         return runShell(dir.path(), killAfter ? fmt::format("timeout -s KILL {:.3f} {}", *killAfter, game) : game)
             .exitCode;
@@ -127,6 +127,11 @@ quit
         }
     }
 
+    void expectNoExceptionTraced() const {
+        EXPECT_THAT(readTextFile(dir / "trace.json").value_or(""),
+                    testing::Not(testing::HasSubstr(R"("event":"exception")")));
+    }
+
     void startAgainFromThePreparedProfile() {
         fs::remove_all(dataDir());
         fs::copy(dir / "prepared", dataDir(), fs::copy_options::recursive);
@@ -137,6 +142,7 @@ TEST_F(HardStopTest, TheNextStartWorksAndHasAllThatWasSaved) {
     const std::string lines = script();
     const auto before = std::chrono::steady_clock::now();
     ASSERT_EQ(play(lines), 0) << readTextFile(dir / "game.log").value_or("");
+    expectNoExceptionTraced();
     const std::chrono::duration<double> whole = std::chrono::steady_clock::now() - before;
 
     std::mt19937_64 random(soakSetting("VRILLO_SOAK_FIRST_SEED", 1));
@@ -145,7 +151,8 @@ TEST_F(HardStopTest, TheNextStartWorksAndHasAllThatWasSaved) {
         const double moment = std::uniform_real_distribution<double>(0, whole.count())(random);
         SCOPED_TRACE(fmt::format("killed after {:.3f} of {:.3f} s", moment, whole.count()));
         const int exitCode = play(lines, moment);
-        ASSERT_TRUE(exitCode == KILLED || exitCode == 0) << exitCode;
+        ASSERT_TRUE(exitCode == KILLED || exitCode == 0) << readTextFile(dir / "game.log").value_or("");
+        expectNoExceptionTraced();
 
         expectWholeSongFiles();
         const Store saved = storeOnDisk();
