@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 constexpr int DIAMONDS = 5000;
 /// Of game time.
-constexpr double RANDOM_PLAY_SECONDS = 600;
+constexpr double RANDOM_PLAY_SECONDS = 1800;
 
 }  // namespace
 
