@@ -2,7 +2,8 @@
 # The long run of the abuse tests: random play on new, rich and challenge profiles, and hard stops of the real game.
 # Usage: tools/soak.sh GAME_HOURS [BUILD_FOLDER] [JOBS]
 # The folder holds abuse_tests and vrillo built with the asan (or tsan) preset; the default is build-asan.
-# Prints the hours played, the seeds, and each failure; exits 1 when there was one. Logs stay in BUILD_FOLDER/soak/.
+# VRILLO_SOAK_FIRST_SEED moves the seeds. Prints the hours played, the seeds, and each failure; exits 1 when there was
+# one. Logs stay in BUILD_FOLDER/soak/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 hours=${1:?Usage: tools/soak.sh GAME_HOURS [BUILD_FOLDER] [JOBS]}
@@ -34,8 +35,10 @@ seconds=$(cat "$out"/play-*.xml | grep -o 'name="played_seconds" value="[0-9]*"'
     awk '{ s += $1 } END { print s + 0 }')
 restarts=$(cat "$out"/play-*.xml | grep -o 'name="restarts" value="[0-9]*"' | grep -o '[0-9]*"$' | tr -d '"' |
     awk '{ s += $1 } END { print s + 0 }')
-awk -v s="$seconds" -v n="$seeds" -v p="$profiles" -v r="$restarts" -v k="$hardStops" 'BEGIN {
-    printf "Played %.1f game hours: seeds 1 to %d on %d profiles, %d quits and restarts; %d hard stops\n", s / 3600, n, p, r, k }'
+first=${VRILLO_SOAK_FIRST_SEED:-1}
+awk -v s="$seconds" -v f="$first" -v n="$seeds" -v p="$profiles" -v r="$restarts" -v k="$hardStops" 'BEGIN {
+    printf "Played %.1f game hours: seeds %d to %d on %d profiles, %d quits and restarts; %d hard stops\n",
+        s / 3600, f, f + n - 1, p, r, k }'
 grep -h -E '^\[  FAILED  \] [^ ]+(, where .*)? \([0-9]+ ms\)|ERROR: (Address|Leak)Sanitizer|runtime error:|WARNING: ThreadSanitizer' "$out"/*.log |
     sort | uniq -c || true
 exit "$failed"

@@ -63,8 +63,8 @@ Store storeOnDisk() {
     return store;
 }
 
-/// The real game on the profile of the fixture, stopped by SIGKILL at a random moment of a script that imports,
-/// converts, downloads, plays and saves.
+/// The real game on the profile of the fixture, stopped by SIGKILL at a random moment of a script that imports two
+/// songs, converts one, plays it to the summary, which saves, and then downloads a song of the library and plays it.
 class HardStopTest : public SongbookTest {
 protected:
     void SetUp() override {
@@ -94,6 +94,11 @@ click SongLocal_1001/Play
 wait 10
 tap 0.5 0.8
 wait 12
+click buttonHome
+wait-scene Scene/Songbook
+wait 3
+click Island Hop/Play
+wait 8
 quit
 )",
                                               dir.path().string());
