@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -5,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "abuse/lived_in_profile.h"
+#include "core/localisation/phrase.h"
 #include "core/settings/scene_helper.h"
 #include "engine/base/files.h"
 #include "engine/scene/scenes.h"
@@ -17,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// A note file that cannot be read is said so, in the song book's preview or when its run would begin. Audio that
-/// cannot be read gives a run without music.
+/// cannot be read gives a run without music, and a toast that says so.
 class CutSongTest : public LivedInProfileTest {
 protected:
     /// Gives whether the error dialog came up.
@@ -50,6 +52,11 @@ TEST_F(CutSongTest, TheGameStartsAndSaysWhichNotesItCannotPlay) {
                 continue;
             }
             EXPECT_EQ(playAndSeeWhetherItIsRefused(songId), file.extension() == ".mid");
+            if (file.extension() == ".mp3" && kept == 0) {
+                waitUntil([this] { return countPhoneCalls("showToast") > 0; });
+                const PhoneCall toast{"showToast", {tr("music_unreadable"_phrase)}};
+                EXPECT_TRUE(std::ranges::find(phoneCalls, toast) != phoneCalls.end());
+            }
             ++tried;
             quit();
         }

@@ -1,10 +1,13 @@
 #include "gameplay/run/game_manager.h"
 
 #include <exception>
+#include <span>
+#include <string>
 #include <utility>
 
 #include "core/app/game_system.h"
 #include "core/app/upward.h"
+#include "core/localisation/phrase.h"
 #include "core/profile/diamond.h"
 #include "core/settings/remote_config.h"
 #include "core/settings/scene_helper.h"
@@ -13,6 +16,7 @@
 #include "core/util/utils.h"
 #include "engine/base/log.h"
 #include "engine/base/state.h"
+#include "engine/platform/platform.h"
 #include "engine/storage/prefs.h"
 #include "gameplay/ball/input_touch.h"
 #include "gameplay/ball/player.h"
@@ -154,7 +158,11 @@ bool GameManager::loadSong() {
     mainTrack = {song, &song->mainTrack()};
     spawner->prepareSong(songData()->EMThreshold);
     canvasManager->initProgressBar(*mainTrack);
-    SoundManager::instance()->loadSong(*songData(), false, 0);
+    SoundManager::instance()->loadSong(*songData(), false, 0, [] {
+        if (SoundManager::instance()->hasSong()) return;
+        const std::string message = tr("music_unreadable"_phrase);
+        Platform::call("showToast", std::span(&message, 1));
+    });
     return true;
 }
 
