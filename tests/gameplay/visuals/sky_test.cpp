@@ -101,11 +101,18 @@ TEST_F(SkyTest, StarlightsAndMeteorsFollowTheGraphicsLevelAndAreNeverDoubled) {
         sky().createStarlights();
         sky().createMeteorShower();
     }
+    const auto flying = [] {
+        int count = 0;
+        for (int i = 0; i < sky().meteorGroup->childCount(); ++i) count += sky().meteorGroup->child(i)->activeSelf();
+        return count;
+    };
     wait(20.1);
     EXPECT_THAT(sky().starlightGroup->childCount(), testing::AllOf(testing::Ge(15), testing::Le(29)));
-    EXPECT_THAT(sky().meteorGroup->childCount(), testing::AnyOf(1, 2));
+    EXPECT_THAT(flying(), testing::AnyOf(1, 2));
     wait(200);
-    EXPECT_LE(sky().meteorGroup->childCount(), 4);
+    EXPECT_LE(flying(), 4);
+    // Made once, when the showers began, and flown again ever since.
+    EXPECT_EQ(sky().meteorGroup->childCount(), 4);
 
     sky().destroyStarLights();
     sky().destroyMeteorShower();

@@ -9,6 +9,9 @@ namespace {
 struct Meteor {
     /// Seconds between showers.
     static constexpr float timeToAppear = 20;
+    static constexpr int MOST_A_SHOWER = 2;
+    /// A meteor waits at most one shower's time and then flies for less, so no more than two showers overlap.
+    static constexpr int MOST_IN_THE_SKY = 2 * MOST_A_SHOWER;
 
     explicit Meteor(RandomStream& random)
         : delay(random.range(0.0F, timeToAppear)),
@@ -53,13 +56,16 @@ void GradientController::destroyMeteorShower() {
 
 Routine GradientController::coroutineCreateMeteorShower() {
     meteorGroup->setActive(true);
+    while (meteorGroup->childCount() < Meteor::MOST_IN_THE_SKY) {
+        instantiate(meteorPrefab, meteorGroup, "Meteor")->setActive(false);
+    }
     while (true) {
         co_await seconds(Meteor::timeToAppear);
-        for (int left = random_.range(1, 3); left > 0; --left) createMeteor();
+        for (int left = random_.range(1, Meteor::MOST_A_SHOWER + 1); left > 0; --left) createMeteor();
     }
 }
 
-/// A meteor that has flown is kept for the next shower, so that the sky makes nothing new once it has a few.
+/// The sky makes its meteors when the showers begin, and each flies again once it has flown.
 Object GradientController::takeMeteor() {
     for (int i = 0; i < meteorGroup->childCount(); ++i) {
         const Object meteor = meteorGroup->child(i);
