@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// A note file that cannot be read is said so, in the song book's preview or when its run would begin. Audio that
-/// cannot be read gives a run without music, and a toast that says so.
+/// cannot be read or is cut short gives a run without that music, and a toast that says so.
 class CutSongTest : public LivedInProfileTest {
 protected:
     /// Gives whether the error dialog came up.
@@ -52,9 +52,10 @@ TEST_F(CutSongTest, TheGameStartsAndSaysWhichNotesItCannotPlay) {
                 continue;
             }
             EXPECT_EQ(playAndSeeWhetherItIsRefused(songId), file.extension() == ".mid");
-            if (file.extension() == ".mp3" && kept == 0) {
+            if (file.extension() == ".mp3") {
                 waitUntil([this] { return countPhoneCalls("showToast") > 0; });
-                const PhoneCall toast{"showToast", {tr("music_unreadable"_phrase)}};
+                const PhoneCall toast{"showToast",
+                                      {tr(kept == 0 ? "music_unreadable"_phrase : "music_cut_short"_phrase)}};
                 EXPECT_TRUE(std::ranges::find(phoneCalls, toast) != phoneCalls.end());
             }
             ++tried;

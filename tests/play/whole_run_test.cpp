@@ -42,6 +42,7 @@ TEST_F(WholeRun, TappingOnEveryMarkCarriesEverySongThroughThreeLaps) {
             }
         }
     }
+    EXPECT_EQ(countPhoneCalls("showToast"), 0) << "every shipped song has all its music";
 }
 
 TEST_F(WholeRun, TappingOnEveryMarkCarriesAnEndlessRunThroughFourTracks) {

@@ -66,6 +66,10 @@ void EngineAudio::unPause() {
     if (isLoaded_) audioSource_->unPause();
 }
 
+double EngineAudio::songSeconds() const {
+    return isLoaded_ ? audioSource_->clip()->seconds() : 0;
+}
+
 bool EngineAudio::isPlaying() const {
     return isLoaded_ && audioSource_->isPlaying();
 }

@@ -20,7 +20,7 @@ public:
     void pause() override;
     void unPause() override;
     bool isPlaying() const override;
-    bool hasSong() const override { return isLoaded_; }
+    double songSeconds() const override;
     void setVolume(float volume) override;
     void fadeOutMusic(int time) override;
     void resetVelocity() override { setVolume(1); }

@@ -36,7 +36,7 @@ public:
     void pauseMp3() { soundImpl_->pause(); }
     void unPauseMp3() { soundImpl_->unPause(); }
     bool isPlaying() const { return soundImpl_->isPlaying(); }
-    bool hasSong() const { return soundImpl_->hasSong(); }
+    double songSeconds() const { return soundImpl_->songSeconds(); }
     float currentMp3Time() const { return soundImpl_->currentTime(); }
     void seekTo(float time);
     void fadeOutMusic(int time) { soundImpl_->fadeOutMusic(time); }

@@ -30,8 +30,8 @@ public:
     virtual void pause() = 0;
     virtual void unPause() = 0;
     virtual bool isPlaying() const = 0;
-    /// Whether the last load gave music.
-    virtual bool hasSong() const = 0;
+    /// The length of the music that the last load gave; 0 when it gave none.
+    virtual double songSeconds() const = 0;
     virtual void setVolume(float volume) = 0;
     virtual void fadeOutMusic(int time) = 0;
     /// Back to full volume.

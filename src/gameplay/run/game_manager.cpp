@@ -158,12 +158,17 @@ bool GameManager::loadSong() {
     mainTrack = {song, &song->mainTrack()};
     spawner->prepareSong(songData()->EMThreshold);
     canvasManager->initProgressBar(*mainTrack);
-    SoundManager::instance()->loadSong(*songData(), false, 0, [] {
-        if (SoundManager::instance()->hasSong()) return;
-        const std::string message = tr("music_unreadable"_phrase);
-        Platform::call("showToast", std::span(&message, 1));
-    });
+    SoundManager::instance()->loadSong(*songData(), false, 0, guarded(this, [this] { sayWhatMusicIsMissing(); }));
     return true;
+}
+
+/// The run goes on without the music that a damaged file lacks, but the player is told.
+void GameManager::sayWhatMusicIsMissing() const {
+    const double music = SoundManager::instance()->songSeconds();
+    const auto& notes = mainTrack->notes;
+    if (notes.empty() || music >= notes.back().time) return;
+    const std::string message = tr(music == 0 ? "music_unreadable"_phrase : "music_cut_short"_phrase);
+    Platform::call("showToast", std::span(&message, 1));
 }
 
 void GameManager::onEnable() {

@@ -121,6 +121,7 @@ public:
 private:
     void addCollaborators();
     bool loadSong();
+    void sayWhatMusicIsMissing() const;
     Routine layOutRun();
 
     Handle<RunEnd> end_;
