@@ -6,12 +6,12 @@
 
 namespace vrillo {
 
-/// Gives an environment variable a value for as long as it lives.
+/// Gives an environment variable a value, or none, for as long as it lives.
 class ScopedEnvironment {
 public:
-    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+    ScopedEnvironment(const char* name, const std::optional<std::string>& value) : name_(name) {
         if (const char* before = std::getenv(name)) before_ = before;
-        setenv(name, value.c_str(), 1);
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
     }
     ~ScopedEnvironment() { before_ ? setenv(name_, before_->c_str(), 1) : unsetenv(name_); }
     ScopedEnvironment(const ScopedEnvironment&) = delete;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "engine/scene/scenes.h"
 #include "host/headless_host.h"
 #include "host/script/driver.h"
+#include "support/scoped_environment.h"
 #include "support/temp_dir.h"
 
 namespace vrillo {
@@ -111,6 +113,10 @@ public:
 
 private:
     void makeHost(Calendar::Moment now);
+
+    /// The game speaks the desktop's language; tests start in English whatever this machine's locale is.
+    std::array<ScopedEnvironment, 4> neutralLocale_{
+        {{"LANGUAGE", std::nullopt}, {"LC_ALL", std::nullopt}, {"LC_MESSAGES", std::nullopt}, {"LANG", std::nullopt}}};
 
     HostOptions options_;
     std::optional<HeadlessHost> host_;

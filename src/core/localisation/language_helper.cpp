@@ -10,14 +10,28 @@
 
 namespace vrillo::LanguageHelper {
 
+namespace {
+
+/// The device's code for Indonesian is the old "IN"; the game's is "ID".
+constexpr std::string_view DEVICE_INDONESIAN = "IN";
+constexpr std::string_view INDONESIAN = "ID";
+
+std::string deviceLanguage() {
+    std::string code = Utils::Get2LetterISOCodeFromSystemLanguage();
+    return code == DEVICE_INDONESIAN ? std::string(INDONESIAN) : code;
+}
+
+}  // namespace
+
 bool isLanguageSupported(std::string_view code) {
     return std::find(LANGUAGES.begin(), LANGUAGES.end(), asciiUpper(code)) != LANGUAGES.end();
 }
 
 void loadLanguageFileFromLocal() {
     std::string code = asciiUpper(User::main().languageCode);
-    if (code.empty()) code = Utils::Get2LetterISOCodeFromSystemLanguage();
+    if (code.empty()) code = deviceLanguage();
     if (!isLanguageSupported(code)) code = VarrelLocalization::FALLBACK_LANGUAGE;
+    User::main().languageCode = code;
     VarrelLocalizationLoader::LoadFromSource(code);
     VarrelLocalization::SetCurrentLanguage(code);
 }

@@ -9,7 +9,7 @@ inline constexpr std::array<const char*, 6> LANGUAGES = {"ID", "EN", "PT", "RU",
 
 /// In either case.
 bool isLanguageSupported(std::string_view code);
-/// Loads the profile's language, else the device's, else English, and makes it current.
+/// Loads the profile's language, else the device's, else English, makes it current and gives it to the profile.
 void loadLanguageFileFromLocal();
 
 }  // namespace vrillo::LanguageHelper

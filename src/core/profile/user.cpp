@@ -43,8 +43,8 @@ void User::initializeMainUser() {
     auto& main = state<Profile>().main;
     if (main) return;
     User& user = main.emplace();
-    user.languageCode =
-        Prefs::getString(VarrelLocalization::KEY_CURRENT_LANGUAGE, VarrelLocalization::FALLBACK_LANGUAGE);
+    // Empty until a language has been chosen, so that the first start can take the desktop's.
+    user.languageCode = Prefs::getString(VarrelLocalization::KEY_CURRENT_LANGUAGE);
     for (const auto& [key, member] : TEXT_FIELDS) user.*member = Prefs::getString(key, user.*member);
     user.isAdmin = Prefs::getInt(KEY_IS_ADMIN, 0) == 1;
     logInfo("uid = {}, displayName = {}", user.id, user.displayName);

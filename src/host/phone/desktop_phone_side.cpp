@@ -1,5 +1,7 @@
 #include "host/phone/desktop_phone_side.h"
 
+#include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include <SDL.h>
@@ -9,6 +11,27 @@
 #include "host/phone/toast.h"
 
 namespace vrillo {
+namespace {
+
+/// Where the desktop keeps its language, in the order its programs read them: "LANGUAGE" may hold a list such as
+/// "pt_BR:en", the others a locale such as "de_DE.UTF-8".
+constexpr const char* LOCALE_VARIABLES[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+constexpr const char* NEUTRAL_LANGUAGE = "en";
+
+/// The language part of the first locale that is set; the locale need not be installed.
+std::string desktopLanguage() {
+    for (const char* name : LOCALE_VARIABLES) {
+        const char* value = std::getenv(name);
+        if (value == nullptr || *value == '\0') continue;
+        const std::string_view locale = value;
+        const std::string_view language = locale.substr(0, locale.find_first_of(":_.@"));
+        if (language.empty() || language == "C" || language == "POSIX") break;
+        return std::string(language);
+    }
+    return NEUTRAL_LANGUAGE;
+}
+
+}  // namespace
 
 CallResult DesktopPhoneSide::call(std::string_view method, std::span<const std::string> arguments) {
     if (onCall) onCall(method, arguments);
@@ -62,12 +85,7 @@ std::optional<PickedFile> DesktopPhoneSide::pollFilePicker() {
 }
 
 std::string DesktopPhoneSide::language() {
-    std::string code = "en";
-    if (reach_ != Reach::Desktop) return code;
-    SDL_Locale* preferred = SDL_GetPreferredLocales();
-    if (preferred != nullptr && preferred->language != nullptr) code = preferred->language;
-    SDL_free(preferred);
-    return code;
+    return desktopLanguage();
 }
 
 void DesktopPhoneSide::report(std::string_view method, std::initializer_list<std::string> arguments) const {

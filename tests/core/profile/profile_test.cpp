@@ -19,7 +19,8 @@ TEST_F(Profile, StartsAnonymous) {
     const User& user = User::main();
     EXPECT_EQ(user.id, "Anonymous");
     EXPECT_EQ(user.displayName, "Anonymous");
-    EXPECT_EQ(user.languageCode, "EN");
+    // Start-up takes the desktop's language when none has been chosen.
+    EXPECT_EQ(user.languageCode, "");
     EXPECT_FALSE(user.isAdmin);
     EXPECT_FALSE(User::isSignedIn());
 }
