@@ -31,20 +31,83 @@ int nearestFrame(float frame) {
 
 }  // namespace
 
+BeatTracker::BeatTracker() : findBeatThread_([this] { searchForTheMainThread(); }) {
+    main();
+    waitingFrames_.reserve(BEAT_TRACK_INTERVAL);
+}
+
+std::thread::id BeatTracker::main() {
+    static const std::thread::id first = std::this_thread::get_id();
+    return first;
+}
+
+void BeatTracker::Dispose() {
+    disposed_ = true;
+    findBeatEvent_.set();
+}
+
+void BeatTracker::searchForTheMainThread() {
+    while (true) {
+        findBeatEvent_.wait();
+        // A search asked before the tracker was disposed is still waited for.
+        if (searching_.load(std::memory_order_acquire)) {
+            FindBeat();
+            searching_.store(false, std::memory_order_release);
+            searching_.notify_all();
+        }
+        if (disposed_) return;
+    }
+}
+
 void BeatTracker::Init(float frameLength) {
-    *this = {};
+    finishSearch();
     frameLength_ = frameLength;
+    signalBuffer_ = {};
+    search_ = {};
+    sync_ = currentSync_ = 0;
+    beats_.clear();
 }
 
 void BeatTracker::Init(std::vector<Beat> beats) {
+    finishSearch();
     beats_ = std::move(beats);
     std::ranges::sort(beats_, {}, &Beat::index);
 }
 
 void BeatTracker::TrackBeat(float value, int frame) {
     signalBuffer_[frame % SNAPSHOT_FRAMES] = value;
-    if (frame > SNAPSHOT_FRAMES && frame % BEAT_TRACK_INTERVAL == 0) searchAndAlign(frame);
+    if (frame > SNAPSHOT_FRAMES && frame % BEAT_TRACK_INTERVAL == 0) {
+        finishSearch();
+        std::rotate_copy(signalBuffer_.begin(), signalBuffer_.begin() + (frame + 1) % SNAPSHOT_FRAMES,
+                         signalBuffer_.end(), currentSignal_.begin());
+        currentSync_ = sync_;
+        if (std::this_thread::get_id() == main() && !disposed_) {
+            searching_ = true;
+            findBeatEvent_.set();
+        } else {
+            FindBeat();
+        }
+    }
 
+    if (searching_.load(std::memory_order_acquire)) {
+        waitingFrames_.push_back(frame);
+    } else {
+        followWaitingFrames();
+        followBeat(frame);
+    }
+}
+
+void BeatTracker::FindBeat() {
+    search_.FindBeat(currentSignal_);
+    const int period = search_.currentBeatLength();
+    const int halfPeriod = period / 2;
+    const float error = static_cast<float>(period - search_.bestOffset() % period) - currentSync_ + SYNC_LEAD;
+    const bool otherWayIsShorter = std::abs(error) > static_cast<float>(halfPeriod);
+    const float step = std::min(MAX_SYNC_STEP, std::abs(error));
+    sync_ += (error >= 0) != otherWayIsShorter ? step : -step;
+}
+
+void BeatTracker::followBeat(int frame) {
     const auto period = static_cast<float>(search_.currentBeatLength());
     if (period < MIN_COUNTED_PERIOD) return;
     if (period >= MIN_EMITTED_PERIOD && sync_ > period) {
@@ -54,17 +117,14 @@ void BeatTracker::TrackBeat(float value, int frame) {
     sync_ += STEPS_PER_FRAME;
 }
 
-void BeatTracker::searchAndAlign(int frame) {
-    auto snapshot = signalBuffer_;
-    std::rotate(snapshot.begin(), snapshot.begin() + (frame + 1) % SNAPSHOT_FRAMES, snapshot.end());
-    search_.FindBeat(snapshot);
+void BeatTracker::finishSearch() {
+    searching_.wait(true, std::memory_order_acquire);
+    followWaitingFrames();
+}
 
-    const int period = search_.currentBeatLength();
-    const int halfPeriod = period / 2;
-    const float error = static_cast<float>(period - search_.bestOffset() % period) - sync_ + SYNC_LEAD;
-    const bool otherWayIsShorter = std::abs(error) > static_cast<float>(halfPeriod);
-    const float step = std::min(MAX_SYNC_STEP, std::abs(error));
-    sync_ += (error >= 0) != otherWayIsShorter ? step : -step;
+void BeatTracker::followWaitingFrames() {
+    for (const int frame : waitingFrames_) followBeat(frame);
+    waitingFrames_.clear();
 }
 
 void BeatTracker::AddBeat(int frame, float length) {
@@ -76,6 +136,7 @@ void BeatTracker::AddBeat(int frame, float length) {
 }
 
 void BeatTracker::FillStart() {
+    finishSearch();
     if (beats_.empty()) return;
     const std::span<const Beat> opening = std::span(beats_).first(std::min(beats_.size(), OPENING_BEATS));
     const auto timesSeen = [opening](const Beat& beat) {
@@ -94,6 +155,7 @@ void BeatTracker::FillStart() {
 }
 
 void BeatTracker::FillEnd(int lastFrame) {
+    finishSearch();
     if (beats_.empty()) return;
     const Beat last = beats_.back();
     const int count = static_cast<int>(static_cast<float>(lastFrame - last.index) / last.length);

@@ -24,7 +24,7 @@ SongAnalysis::SongAnalysis(SampleStream stream, bool trackBeat)
     AddAnalysis(30, 350, "mid");
     AddAnalysis(370, 900, "high");
     AddAnalysis(0, 350, "all");
-    beatTracker_.Init(frameLength_);
+    beatTracker_->Init(frameLength_);
     if (totalFrames_ < Analysis::MIN_FRAMES) nextFrame_ = totalFrames_;
 }
 
@@ -51,8 +51,8 @@ void SongAnalysis::analyseUpTo(int end, const std::stop_token& stop, const std::
         const int percent = static_cast<int>(std::int64_t{100} * nextFrame_ / end);
         if (onProgress && percent > reported) onProgress(reported = percent);
     }
-    if (fromStart) beatTracker_.FillStart();
-    if (done()) beatTracker_.FillEnd(totalFrames_);
+    if (fromStart) beatTracker_->FillStart();
+    if (done()) beatTracker_->FillEnd(totalFrames_);
 }
 
 void SongAnalysis::slideWindowTo(std::int64_t end) {
@@ -70,13 +70,13 @@ void SongAnalysis::analyseFrame(int frame) {
     SpectrumUtil::GetSpectrumMagnitude(monoSamples_, spectrum_);
 
     for (Analysis& band : analyses_) band.Analyze(spectrum_, frame);
-    if (trackBeat_) beatTracker_.TrackBeat(all().flux[frame], frame);
+    if (trackBeat_) beatTracker_->TrackBeat(all().flux[frame], frame);
     segmenter_.DetectChanges(all(), frame - CHANGE_DELAY);
 }
 
 MidiCreator::SongData SongAnalysis::toRecord() const {
     MidiCreator::SongData record{
-        .length = totalFrames_, .beats = beatTracker_.beats(), .changes = segmenter_.changes()};
+        .length = totalFrames_, .beats = beatTracker_->beats(), .changes = segmenter_.changes()};
     for (const Analysis& band : analyses_) record.analyses.push_back(band.analysisData());
     return record;
 }
@@ -87,7 +87,7 @@ bool SongAnalysis::restore(MidiCreator::SongData record) {
         const auto stored = std::ranges::find(record.analyses, band.analysisData().name, &AnalysisData::name);
         if (stored != record.analyses.end()) band.Init(*stored);
     }
-    beatTracker_.Init(std::move(record.beats));
+    beatTracker_->Init(std::move(record.beats));
     segmenter_.Init(std::move(record.changes));
     nextFrame_ = totalFrames_;
     return true;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <stop_token>
 #include <string_view>
 #include <vector>
@@ -49,7 +50,7 @@ public:
     const AnalysisData& high() const { return analyses_[2].analysisData(); }
     const AnalysisData& all() const { return analyses_[3].analysisData(); }
     const AnalysisData* GetAnalysis(std::string_view name) const;
-    const BeatTracker& beatTracker() const { return beatTracker_; }
+    const BeatTracker& beatTracker() const { return *beatTracker_; }
     const Segmenter& segmenter() const { return segmenter_; }
 
 private:
@@ -70,7 +71,8 @@ private:
     TolvaneFFT fft_;
 
     std::vector<Analysis> analyses_;
-    BeatTracker beatTracker_;
+    /// Its thread works on it where it stands, so it does not move with the results.
+    std::unique_ptr<BeatTracker> beatTracker_ = std::make_unique<BeatTracker>();
     Segmenter segmenter_;
 };
 
