@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "core/util/device.h"
+#include "engine/base/log.h"
+#include "engine/base/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "gameplay/ball/input_touch.h"
@@ -29,6 +31,12 @@ bool seedsFly() {
 }
 
 }  // namespace
+
+void CanvasManager::onCreate() {
+    // The seeds swing out by parts of this.
+    const Vec2 worldSize = Screen::canvasSize();
+    logInfo("worldSize = ({}, {}, 0)", worldSize.x, worldSize.y);
+}
 
 void CanvasManager::onEnable() {
     InputTouch::OnTouchLeft().connect(this, [this] { OnTouch(); });

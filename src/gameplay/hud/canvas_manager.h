@@ -61,6 +61,7 @@ public:
     void createCheckPointSeed(int checkpoint);
     void createDiamondSeed();
 
+    void onCreate() override;
     void onEnable() override;
     void onStart() override;
     void onDisable() override;

@@ -20,7 +20,11 @@ void SongProgressBar::onCreate() {
 void SongProgressBar::placeStars(const SongModel::Track& track) {
     logInfo("checkPoint width = {}", barWidth());
     // The last star stays at the bar's end.
-    for (int i = 0; i < CHECKPOINT_COUNT - 1; ++i) star(i)->setLocalX(checkpointBarPosition(track, i) * barWidth());
+    for (int i = 0; i < CHECKPOINT_COUNT - 1; ++i) {
+        const float percent = checkpointBarPosition(track, i);
+        logInfo("startTime = {}, percent + {}", checkpointBarTime(track, i), percent);
+        star(i)->setLocalX(percent * barWidth());
+    }
 }
 
 void SongProgressBar::setValue(float percent) {

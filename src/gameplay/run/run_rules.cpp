@@ -47,9 +47,13 @@ int percentOfNote(const SongModel::Track& track, int noteIndex, int checkpointsR
     return std::min(percent, checkpointsReached == CHECKPOINT_COUNT ? 100 : 99);
 }
 
-float checkpointBarPosition(const SongModel::Track& track, int checkpoint) {
+float checkpointBarTime(const SongModel::Track& track, int checkpoint) {
     const int note = track.checkPoints.at(checkpoint);
-    return (timeOfNote(track, note) + timeOfNote(track, note + 1)) / 2 / (track.notes.back().time + 1);
+    return (timeOfNote(track, note) + timeOfNote(track, note + 1)) / 2;
+}
+
+float checkpointBarPosition(const SongModel::Track& track, int checkpoint) {
+    return checkpointBarTime(track, checkpoint) / (track.notes.back().time + 1);
 }
 
 }  // namespace vrillo

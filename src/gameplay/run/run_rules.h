@@ -28,6 +28,8 @@ float timeOfNote(const SongModel::Track& track, int noteIndex);
 float progressOfNote(const SongModel::Track& track, int noteIndex);
 /// Stays below 100 until every checkpoint has been reached.
 int percentOfNote(const SongModel::Track& track, int noteIndex, int checkpointsReached);
+/// The time midway between the note of one of the first two checkpoints and the note after it.
+float checkpointBarTime(const SongModel::Track& track, int checkpoint);
 /// Where the star of one of the first two checkpoints stands on the progress bar, from 0 to 1.
 float checkpointBarPosition(const SongModel::Track& track, int checkpoint);
 

@@ -1,6 +1,7 @@
 #include "music/analysis/cadenzor.h"
 
 #include <algorithm>
+#include <exception>
 #include <limits>
 
 #include "engine/base/callback.h"
@@ -114,6 +115,14 @@ void Cadenzor::followPlayback() {
     }
     FrameUpdate(frame, interpolation);
     while (lastDataFrame_ < frame) FrameChanged(++lastDataFrame_, results_.lastFrame());
+}
+
+void Cadenzor::FreeMemory() {
+    try {
+        results_.releaseAudio();
+    } catch (const std::exception& failure) {
+        logInfo("UnloadAsset: {}", failure.what());
+    }
 }
 
 void Cadenzor::onDisable() {

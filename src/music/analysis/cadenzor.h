@@ -51,7 +51,7 @@ public:
     /// Stops the worker, drops the results and starts on this file; an empty path starts nothing.
     void setAudioClip(const std::filesystem::path& file);
     /// Closes the clip's file and keeps the results.
-    void FreeMemory() { results_.releaseAudio(); }
+    void FreeMemory();
 
     bool songLoaded() const { return songLoaded_; }
     bool analysisDone() const { return songLoaded_ && results_.done(); }

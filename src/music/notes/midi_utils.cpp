@@ -1,10 +1,12 @@
 #include "music/notes/midi_utils.h"
 
 #include <algorithm>
+#include <exception>
 #include <unordered_map>
 
 #include <fmt/format.h>
 
+#include "engine/base/log.h"
 #include "music/midi/midi_file_reader.h"
 #include "music/notes/conversion_log.h"
 
@@ -61,16 +63,21 @@ std::optional<std::vector<NoteData>> GetNotes(ByteView bytes) {
 
 std::vector<NoteData> MidiToNoteData(const midi::MidiTrack& track, std::span<const float> specialKeys) {
     std::vector<NoteData> notes;
-    float last = 0;
-    for (const Chord& chord : groupByStart(track, specialKeys)) {
-        const midi::NoteOnEvent& note = *chord.first;
-        if (note.atTime - last > MIN_NOTE_GAP) {
-            notes.push_back({.timeAppear = note.atTime,
-                             .duration = static_cast<float>(note.Duration),
-                             .stringIndex = note.Key,
-                             .noteOrder = chord.size});
-            last = note.atTime;
+    try {
+        float last = 0;
+        for (const Chord& chord : groupByStart(track, specialKeys)) {
+            const midi::NoteOnEvent& note = *chord.first;
+            if (note.atTime - last > MIN_NOTE_GAP) {
+                notes.push_back({.timeAppear = note.atTime,
+                                 .duration = static_cast<float>(note.Duration),
+                                 .stringIndex = note.Key,
+                                 .noteOrder = chord.size});
+                last = note.atTime;
+            }
         }
+    } catch (const std::exception& failure) {
+        // What was grouped before the failure still makes a song.
+        logInfo("MidiToNoteData: {}", failure.what());
     }
     return notes;
 }
