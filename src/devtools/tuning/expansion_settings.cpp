@@ -44,7 +44,7 @@ void restoreSwitch(const char* key, Toggle& toggle) {
 
 /// The controls that choose how the heads, or the tails, shrink.
 struct DecayChoice {
-    const char* end;
+    const char* logLine;
     const char* key;
     Handle<Toggle> byPlatform;
     Handle<Toggle> byTime;
@@ -54,7 +54,7 @@ struct DecayChoice {
 
     void apply(Handle<GameManager> run) const {
         const bool on = byPlatform->isOn();
-        logInfo("toggleDecrementByPlatform{}.isOn = {}", end, on ? "True" : "False");
+        logInfo("{}{}", logLine, on ? "True" : "False");
         byPlatform->interactable = !on;
         byTime->interactable = on;
         byPlatformOverlay->setActive(!on);
@@ -150,14 +150,14 @@ void ExpansionSettings::onBasicLengthChanged(const Slider& slider) const {
 }
 
 void ExpansionSettings::onToggleExpansionDecrement() const {
-    const DecayChoice head{"Head",
+    const DecayChoice head{"toggleDecrementByPlatformHead.isOn = ",
                            "headExpansionDecreaseByPlatform",
                            toggleDecrementByPlatformHead,
                            toggleDecrementByTimeHead,
                            disablingDecrementByPlatformHead,
                            disablingDecrementByTimeHead,
                            &CourseTuning::headExpansionDecreaseByPlatform};
-    const DecayChoice tail{"Tail",
+    const DecayChoice tail{"toggleDecrementByPlatformTail.isOn = ",
                            "tailExpansionDecreaseByPlatform",
                            toggleDecrementByPlatformTail,
                            toggleDecrementByTimeTail,

@@ -13,6 +13,7 @@
 #include "economy/analytics/ostrel_analytics.h"
 #include "economy/rewards/daily_reward_notification.h"
 #include "economy/rewards/diamond_collecting.h"
+#include "engine/base/log.h"
 #include "engine/storage/prefs.h"
 
 namespace vrillo {
@@ -41,15 +42,22 @@ std::optional<std::chrono::days> timeSinceClaim() {
     return sys_days(Calendar::today()) - sys_days(date);
 }
 
+bool findDue() {
+    const auto since = timeSinceClaim();
+    if (since && since->count() <= 1) return since->count() == 1;
+    Prefs::remove(DailyRewardScene::PREFS_LAST_DAILY_REWARD);
+    Prefs::remove(DailyRewardScene::PREFS_CLAIM_DAILY);
+    Prefs::save();
+    return true;
+}
+
 }  // namespace
 
 bool DailyRewardScene::hasDailyReward() {
-    const auto since = timeSinceClaim();
-    if (since && since->count() <= 1) return since->count() == 1;
-    Prefs::remove(PREFS_LAST_DAILY_REWARD);
-    Prefs::remove(PREFS_CLAIM_DAILY);
-    Prefs::save();
-    return true;
+    logInfo("hasDailyReward start");
+    const bool due = findDue();
+    logInfo("hasDailyReward result={}", due ? "True" : "False");
+    return due;
 }
 
 int DailyRewardScene::countUnclaimedReward() {
@@ -69,8 +77,10 @@ bool DailyRewardScene::needShowBtnWatchAds() const {
 
 void DailyRewardScene::onStart() {
     GameSystem::currentScene() = "DailyReward";
+    logInfo("Start");
     const bool due = findToday();
     setupButtons(due);
+    logInfo("decorate start");
 
     for (int i = 0; i < rewardIndex; ++i) decorateClaimed(cards[i]);
     const Object today = cards[rewardIndex];
@@ -81,10 +91,14 @@ void DailyRewardScene::onStart() {
     } else {
         decorateClaimed(today);
     }
+    logInfo("decorate end");
+    // The cards were given their days and amounts when the scene was built.
+    logInfo("set amount end");
     Dialog::onStart();
 }
 
 void DailyRewardScene::setupButtons(bool due) const {
+    logInfo("setupButtons start");
     const bool bonus = needShowBtnWatchAds();
     btnClaim->setCaption(due ? "claim"_phrase : "close"_phrase);
     btnClaim->setKind(due ? ButtonKind::Main : ButtonKind::Slate);
@@ -92,6 +106,7 @@ void DailyRewardScene::setupButtons(bool due) const {
     btnWatch->setCaption(due ? "claim_x2"_phrase : "claim_again"_phrase);
     const Phrase offer = due ? "watch_ads_to_double_reward"_phrase : "watch_ads_to_claim_reward_again"_phrase;
     Kit::setCaption(txtDes, bonus ? offer : "next_reward_available_in_tomorrow"_phrase);
+    logInfo("setupButtons end");
 }
 
 void DailyRewardScene::onBtnClick() {

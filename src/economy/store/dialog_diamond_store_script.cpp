@@ -88,6 +88,7 @@ void DialogDiamondStoreScript::onPurchaseSuccess(const std::string& productId, A
 }
 
 void DialogDiamondStoreScript::runEffectCollectingDiamond(Object row, Action callback) {
+    logInfo("runEffectCollectingDiamond");
     DiamondCollecting how;
     how.onFirstLanding = guarded(this, std::move(callback));
     how.onLastLanding = [blocker = touchBlocker] {

@@ -24,10 +24,11 @@ std::int64_t withGrace(std::int64_t remainingMs) {
     return std::min(remainingMs, std::numeric_limits<std::int64_t>::max() - GRACE_MS) + GRACE_MS;
 }
 
-std::optional<ChallengeData> readSeason(const char* call, const std::string& reply) {
+/// The failure line tells a reply without a season.
+std::optional<ChallengeData> readSeason(const char* failureLine, const std::string& reply) {
     auto season = Parse::readResult<ChallengeData>(reply);
     if (season && season->challengeId != 0) return season;
-    logInfo("Server error: {}: challengeId = 0", call);
+    logInfo("{}", failureLine);
     return std::nullopt;
 }
 
@@ -38,9 +39,9 @@ void cacheLiveSeason(ChallengeData& season, const std::string& reply) {
     ChallengeHelper::cacheChallengeData(reply);
 }
 
-OnSuccess onLiveSeason(const char* call, const char* successLine, const SeasonCallback& callback) {
-    return [call, successLine, callback](const std::string& reply) {
-        auto season = readSeason(call, reply);
+OnSuccess onLiveSeason(const char* failureLine, const char* successLine, const SeasonCallback& callback) {
+    return [failureLine, successLine, callback](const std::string& reply) {
+        auto season = readSeason(failureLine, reply);
         if (season) {
             logInfo("{}", successLine);
             cacheLiveSeason(*season, reply);
@@ -50,7 +51,7 @@ OnSuccess onLiveSeason(const char* call, const char* successLine, const SeasonCa
 }
 
 std::optional<ChallengeData> cacheEitherSeason(const std::string& reply) {
-    auto season = readSeason("getChallengeDataOldBeforeNew", reply);
+    auto season = readSeason("Server error: getChallengeDataOldBeforeNew: challengeId = 0", reply);
     if (!season) return season;
     logInfo("getChallengeDataOldBeforeNew success: ");
     if (season->isCurrent) {
@@ -102,7 +103,9 @@ void getChallengeData(const SeasonCallback& callback) {
         if (User::isSignedIn()) fields.push_back(uidField());
         return sendRequest("getCurrentChallengeDataWithRecord", std::move(fields));
     };
-    enqueue(send, onLiveSeason("getChallengeData", "get challenge data success: ", callback), answerNothing(callback));
+    enqueue(send,
+            onLiveSeason("Server error: getChallengeData: challengeId = 0", "get challenge data success: ", callback),
+            answerNothing(callback));
 }
 
 void getChallengeDataOldBeforeNew(const SeasonCallback& callback) {
@@ -140,7 +143,8 @@ void updateChallengeRecord_v2(std::int64_t challengeId, Parse::MyRecord newRecor
 
 void setClaimedToRecord(std::int64_t challengeId, const SeasonCallback& callback) {
     sendRequest("setClaimedToRecord", {uidField(), {"challengeId", challengeId}})
-        .OnSuccess(onLiveSeason("setClaimedToRecord", "setClaimedToRecord success: ", callback))
+        .OnSuccess(
+            onLiveSeason("Server error: setClaimedToRecord: challengeId = 0", "setClaimedToRecord success: ", callback))
         .OnError(answerNothing(callback));
 }
 

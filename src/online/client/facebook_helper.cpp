@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "economy/adverts/android_java.h"
+#include "engine/base/log.h"
 #include "engine/base/state.h"
 #include "engine/storage/prefs.h"
 
@@ -43,6 +45,7 @@ void getFBFriends(const SocialLogin::OnFriends& callback) {
 }
 
 void inviteFriends() {
+    if (TraceLog::isEditor()) logInfo("click Invite friend in editor");
     provider().inviteFriends();
 }
 

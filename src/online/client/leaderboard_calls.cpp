@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "engine/base/log.h"
 #include "engine/storage/prefs.h"
 #include "online/client/call_records.h"
 #include "online/client/facebook_helper.h"
@@ -61,7 +62,7 @@ void getFriendLeaderboard(const std::string& songId, std::vector<std::string> fa
             callback(std::move(records));
         })
         .OnError([callback](const std::string& reason, const std::string& error) {
-            logFailure("getFriendLeaderboard")(reason, error);
+            logError("getFriendLeaderboard: reason = {}, error = {}", reason, error);
             callback(std::nullopt);
         });
 }

@@ -9,6 +9,7 @@
 #include "core/sound/sound_manager.h"
 #include "economy/adverts/api_ads.h"
 #include "economy/analytics/ostrel_analytics.h"
+#include "engine/base/log.h"
 #include "engine/storage/prefs.h"
 
 namespace vrillo {
@@ -70,6 +71,7 @@ void RateUsManager::rateAndReview() {
 }
 
 void RateUsManager::showDialogAsk(const OnDone& onDone) {
+    logInfo("showDialogAsk");
     // The back key gives no answer, and so ends the prompt.
     const auto next = std::make_shared<Action>(onDone);
     DialogUtil::showDialog2Buttons(tr("do_you_like_us"_phrase), "", tr("no"_phrase), tr("yes"_phrase))
@@ -87,6 +89,7 @@ void RateUsManager::showDialogAsk(const OnDone& onDone) {
 }
 
 void RateUsManager::showRateDialog(const OnDone& onDone) {
+    logInfo("showRateDialog");
     DialogUtil::showDialog3Buttons(tr("rate_us_title"_phrase), tr("rate_us_des"_phrase), tr("rate_now"_phrase),
                                    tr("remind_late"_phrase), tr("no_thanks"_phrase))
         .setOnButton1Click([] {

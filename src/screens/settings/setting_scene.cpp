@@ -9,6 +9,7 @@
 #include "economy/adverts/api_ads.h"
 #include "economy/analytics/ostrel_analytics.h"
 #include "economy/songs/song_stage.h"
+#include "engine/base/log.h"
 #include "engine/base/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
@@ -32,6 +33,8 @@ float turnOf(std::size_t index) {
 
 void SettingScene::onStart() {
     GameSystem::currentScene() = "Setting";
+    const Vec2 canvasSize = Screen::canvasSize();
+    logInfo("canvasSize = ({:.1f}, {:.1f})", canvasSize.x, canvasSize.y);
     textVersion->setText("version " VRILLO_VERSION);
     setupAppearanceValues();
     startAppearanceEffect();
@@ -119,6 +122,7 @@ void SettingScene::moveOutSettings(Action onComplete) {
 
 bool SettingScene::onClickButtonBack() {
     SoundManager::playSoundOnClick();
+    logInfo("Settings scene:onClickButtonBack");
     if (sceneState_ == SceneState::Credit) hideCredit();
     if (sceneState_ != SceneState::Settings) return false;
     sceneState_ = SceneState::Pending;

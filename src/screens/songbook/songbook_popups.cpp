@@ -81,22 +81,24 @@ void SongbookPopups::processNotification() {
     book()->list->focusToSong(song);
     PopupQueue::enqueue(guarded(this, [this, song](Action onDismiss) {
         logInfo("show dialog NewSongUnlocked");
-        showNewSongs({song}, std::move(onDismiss), true);
+        showNewSongs({song}, std::move(onDismiss), true, true);
     }));
 }
 
-void SongbookPopups::showNewSongs(std::vector<SongRef> songs, Action onDismiss, bool changeTitle) {
+void SongbookPopups::showNewSongs(std::vector<SongRef> songs, Action onDismiss, bool changeTitle, bool announced) {
     const Action dismiss = guarded(this, [this, onDismiss = std::move(onDismiss)] {
         callIfSet(onDismiss);
         book()->list->updateRows();
         book()->resumePreviewing();
     });
-    openDialog<UnlockedSongScene>(SceneHelper::SN_NEW_UNLOCKED_SONG, this,
-                                  [songs = std::move(songs), dismiss, changeTitle](Handle<UnlockedSongScene> popup) {
-                                      popup->setSongData(songs);
-                                      if (changeTitle) popup->changeTitle();
-                                      popup->onDismiss = dismiss;
-                                  });
+    openDialog<UnlockedSongScene>(
+        SceneHelper::SN_NEW_UNLOCKED_SONG, this,
+        [songs = std::move(songs), dismiss, changeTitle, announced](Handle<UnlockedSongScene> popup) {
+            popup->setSongData(songs);
+            if (changeTitle) popup->changeTitle();
+            if (announced) logInfo("setData for NewSongUnlocked");
+            popup->onDismiss = dismiss;
+        });
 }
 
 void SongbookPopups::checkToShowFreeShopIntro() const {

@@ -21,7 +21,8 @@ private:
     void enqueuePopupNewSong();
     void processNotification();
     void checkToShowFreeShopIntro() const;
-    void showNewSongs(std::vector<SongRef> songs, Action onDismiss, bool changeTitle);
+    /// An announced song is one of a push notification.
+    void showNewSongs(std::vector<SongRef> songs, Action onDismiss, bool changeTitle, bool announced = false);
 };
 
 }  // namespace vrillo

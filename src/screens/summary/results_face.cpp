@@ -11,6 +11,7 @@
 #include "core/ui/kit/style.h"
 #include "core/ui/widgets/star_ui_director.h"
 #include "economy/rewards/reward_flight.h"
+#include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/shape.h"
@@ -65,12 +66,14 @@ void ResultsFace::onDisable() {
 Routine ResultsFace::present() {
     co_await runEffectGainStar();
     co_await runEffectFillCompletionProgress();
+    logInfo("checkNewStar");
     if (run_.isNewStar()) {
         announceRecord(bannerNewStar);
         if (!leaving_) runEffectStarFlying();
         co_await seconds(BANNER_SECONDS);
     }
     callIfSet(onCounted);
+    logInfo("setupBestScoreNomalMode");
     if (run_.isNewScore()) {
         announceRecord(bannerNewScore);
         co_await seconds(BANNER_SECONDS);
@@ -93,6 +96,7 @@ Routine ResultsFace::runEffectGainStar() {
 }
 
 Routine ResultsFace::runEffectFillCompletionProgress() {
+    logInfo("runEffectFillCompletionProgress");
     const int target = std::max(run_.score, run_.lastScore);
     const auto percent = static_cast<float>(run_.percent);
     if (run_.percent >= 1) {

@@ -8,6 +8,7 @@
 #include "economy/adverts/api_ads.h"
 #include "economy/analytics/ostrel_analytics.h"
 #include "economy/analytics/user_properties.h"
+#include "engine/base/log.h"
 #include "music/catalogue/score.h"
 #include "music/catalogue/song_data.h"
 #include "music/files/song_helper.h"
@@ -57,6 +58,7 @@ void RunRecords::doGameOverJob(const SongData& song, const RunOutcome& run) {
     ApiAds::showInterstitialsAds();
     RateUsManager::countRun(song.file, run.checkpoint);
     logResult(song, run);
+    logInfo("onStartNomalMode");
     applyBonus(song, run);
     Score::checkToSaveScore(song.file, run.score);
     if (run.hasAllStars()) UserProperties::totalSongFinish.add();

@@ -96,6 +96,7 @@ void Summary::hideFirstState() {
 }
 
 void Summary::showSecondState() {
+    logInfo("setupSecondSate");
     currentState_ = UIState::STATE2;
     offer->object()->setActive(false);
     const int friendRank = RunRecords::enterLeaderboards(*songData_, run_);
@@ -104,6 +105,7 @@ void Summary::showSecondState() {
 }
 
 void Summary::continuePlay() {
+    logInfo("Summary:continuePlay");
     onGoOut([this] {
         ++gameManager_->timeContinue;
         handRunBack(false);
