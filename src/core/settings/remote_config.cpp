@@ -15,24 +15,24 @@ const T* findEntry(const RemoteConfig::Table& table, std::string_view key) {
     return entry == table.end() ? nullptr : std::get_if<T>(&entry->second);
 }
 
-/// A getter that gives its name has its fall-backs logged.
+/// A getter that gives the start of a line has its fall-backs logged.
 template <class T>
-T fallBack(T value, std::string_view key, std::string_view getter) {
-    if (!getter.empty()) logInfo("{} exception: no usable entry for {}", getter, key);
+T fallBack(T value, std::string_view key, std::string_view logLine) {
+    if (!logLine.empty()) logInfo("{}no usable entry for {}", logLine, key);
     return value;
 }
 
 template <class T>
-T typed(const RemoteConfig::Table& table, std::string_view key, T fallback, std::string_view getter = {}) {
+T typed(const RemoteConfig::Table& table, std::string_view key, T fallback, std::string_view logLine = {}) {
     const T* entry = findEntry<T>(table, key);
-    return entry != nullptr ? *entry : fallBack(fallback, key, getter);
+    return entry != nullptr ? *entry : fallBack(fallback, key, logLine);
 }
 
 template <class T>
-T parsed(const RemoteConfig::Table& table, std::string_view key, T fallback, std::string_view getter = {}) {
+T parsed(const RemoteConfig::Table& table, std::string_view key, T fallback, std::string_view logLine = {}) {
     const auto* text = findEntry<std::string>(table, key);
     const auto number = text != nullptr ? readNumber<T>(*text) : std::nullopt;
-    return number ? *number : fallBack(fallback, key, getter);
+    return number ? *number : fallBack(fallback, key, logLine);
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ bool RemoteConfig::getConfigEnableBanner() const {
 }
 
 int RemoteConfig::getDefaultBallId() const {
-    return parsed(defaults, KEY_DEFAULT_BALL_ID, defaultBallId, "getDefaultBallId");
+    return parsed(defaults, KEY_DEFAULT_BALL_ID, defaultBallId, "getDefaultBallId exception: ");
 }
 
 int RemoteConfig::getConfigChallengeReplayPrice() const {
@@ -99,11 +99,11 @@ int RemoteConfig::getConfigSongUnlockPrice() const {
 }
 
 float RemoteConfig::getConfigSkipReviveTime() const {
-    return parsed(defaults, KEY_SKIP_REVIVE_TIME, defaultSkipReviveTime, "getConfigSkipReviveTime");
+    return parsed(defaults, KEY_SKIP_REVIVE_TIME, defaultSkipReviveTime, "getConfigSkipReviveTime exception: ");
 }
 
 int RemoteConfig::getMaxReviveTimes() const {
-    return typed(defaults, KEY_MAX_REVIVE_TIMES, defaultMaxReviveTimes, "getMaxReviveTimes");
+    return typed(defaults, KEY_MAX_REVIVE_TIMES, defaultMaxReviveTimes, "getMaxReviveTimes exception: ");
 }
 
 int RemoteConfig::getConfigReviveCountdown() const {
@@ -115,7 +115,7 @@ std::string RemoteConfig::getConfigReviveType() const {
 }
 
 bool RemoteConfig::getConfigReviveAnywhere() const {
-    return typed(defaults, KEY_REVIVE_ANYWHERE, defaultReviveAnywhere, "getConfigReviveAnywhere");
+    return typed(defaults, KEY_REVIVE_ANYWHERE, defaultReviveAnywhere, "getConfigReviveAnywhere exception: ");
 }
 
 int RemoteConfig::getConfigReviveCondition() const {
@@ -136,7 +136,7 @@ int RemoteConfig::getConfigMaxGamesBetweenFullscreenAd() const {
 
 float RemoteConfig::getConfigDelayBetweenFullscreenAd() const {
     return parsed(defaults, KEY_DELAY_BETWEEN_FULLSCREEN_AD, defaultDelayBetweenFullscreenAd,
-                  "getConfigDelayBetweenFullscreenAd");
+                  "getConfigDelayBetweenFullscreenAd exception: ");
 }
 
 }  // namespace vrillo

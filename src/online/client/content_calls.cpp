@@ -56,7 +56,7 @@ void getSongListFromServer() {
                 logError("getSongListFromServer: error:{}", failure.what());
             }
         })
-        .OnError(logFailure("getSongListFromServer"));
+        .OnError(logFailure("getSongListFromServer: reason = "));
 }
 
 void getIAPProducts() {
@@ -68,7 +68,7 @@ void getIAPProducts() {
     };
     enqueue(
         send, [](const std::string& reply) { logInfo("getIAPProducts response = {}", reply); },
-        logFailure("getIAPProducts"));
+        logFailure("getIAPProducts: reason = "));
 }
 
 void getLanguageRevision(std::function<void(const Parse::LanguageResponse&)> onSuccess) {
@@ -78,7 +78,7 @@ void getLanguageRevision(std::function<void(const Parse::LanguageResponse&)> onS
         if (!languages) return logError("request language error: {}", reply);
         onSuccess({*languages});
     };
-    enqueue([] { return sendRequest("getLanguageRevision"); }, onReply, logFailure("getLanguageRevision"));
+    enqueue([] { return sendRequest("getLanguageRevision"); }, onReply, logFailure("getLanguageRevision: reason = "));
 }
 
 }  // namespace vrillo::ParseClient

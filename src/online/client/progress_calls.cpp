@@ -25,8 +25,8 @@ Response sendLogged(const char* cloudFunction, const std::string& jsonParams) {
     return ParseConnection::sendRequestWithUploadHandler(cloudFunction, jsonParams);
 }
 
-void enqueueLogged(const char* call, RequestBody body) {
-    enqueue(std::move(body), logResponse(call), logFailure(call));
+void enqueueLogged(const char* responseLine, const char* failureLine, RequestBody body) {
+    enqueue(std::move(body), logResponse(responseLine), logFailure(failureLine));
 }
 
 /// For the calls whose reply is the player's account.
@@ -96,16 +96,17 @@ void addPurchasedBall(int ballId) {
 }
 
 void updatePurchasedBallsFromLocalToServer() {
-    enqueueLogged("updatePurchasedBallsFromLocalToServer", [] {
-        PurchasedBallRequest request{{}, User::main().id};
-        // The stored flag, because only the list of the pricing in force has its `isActive` kept up.
-        for (const BallData& ball : BallHelper::ballList()) {
-            const bool owned = Prefs::getInt(BallHelper::getBallPrefKey(ball.id)) == 1;
-            if (owned && ball.id != BallHelper::DEFAULT_BALL_ID) request.ballIds.push_back(ball.id);
-        }
-        logInfo("ballIds = {}", Utils::stringify(request.ballIds));
-        return sendLogged("setUserPurchasedBalls", Parse::write(request));
-    });
+    enqueueLogged(
+        "updatePurchasedBallsFromLocalToServer: response = ", "updatePurchasedBallsFromLocalToServer: reason = ", [] {
+            PurchasedBallRequest request{{}, User::main().id};
+            // The stored flag, because only the list of the pricing in force has its `isActive` kept up.
+            for (const BallData& ball : BallHelper::ballList()) {
+                const bool owned = Prefs::getInt(BallHelper::getBallPrefKey(ball.id)) == 1;
+                if (owned && ball.id != BallHelper::DEFAULT_BALL_ID) request.ballIds.push_back(ball.id);
+            }
+            logInfo("ballIds = {}", Utils::stringify(request.ballIds));
+            return sendLogged("setUserPurchasedBalls", Parse::write(request));
+        });
 }
 
 void addUnlockedSong(std::string songId) {
@@ -121,16 +122,17 @@ void addUnlockedSong(std::string songId) {
 }
 
 void updateUnlockedSongsFromLocalToServer() {
-    enqueueLogged("updateUnlockedSongsFromLocalToServer", []() -> std::optional<Response> {
-        UnlockedSongRequest request{{}, User::main().id};
-        for (const SongRef& song : SongData::songList()) {
-            if (song->type == SongData::TYPE_ADS && SongHelper::isUnlockedByWatchingAds(song->songId))
-                request.songIds.push_back(song->songId);
-        }
-        if (request.songIds.empty()) return std::nullopt;
-        logInfo("songIds = {}", Utils::stringify(request.songIds));
-        return sendLogged("setUserUnlockedSongs", Parse::write(request));
-    });
+    enqueueLogged("updateUnlockedSongsFromLocalToServer: response = ",
+                  "updateUnlockedSongsFromLocalToServer: reason = ", []() -> std::optional<Response> {
+                      UnlockedSongRequest request{{}, User::main().id};
+                      for (const SongRef& song : SongData::songList()) {
+                          if (song->type == SongData::TYPE_ADS && SongHelper::isUnlockedByWatchingAds(song->songId))
+                              request.songIds.push_back(song->songId);
+                      }
+                      if (request.songIds.empty()) return std::nullopt;
+                      logInfo("songIds = {}", Utils::stringify(request.songIds));
+                      return sendLogged("setUserUnlockedSongs", Parse::write(request));
+                  });
 }
 
 void updateUserAchievement(std::string id, int progress, bool isClaimed) {
@@ -153,7 +155,7 @@ void updateUserAchievement(std::string id, int progress, bool isClaimed) {
 
 void updateUserAchievements(const std::map<std::string, int>& sendingAchievements) {
     if (!User::isSignedIn() || sendingAchievements.empty()) return;
-    enqueueLogged("updateUserAchievements", [sendingAchievements] {
+    enqueueLogged("updateUserAchievements: response = ", "updateUserAchievements: reason = ", [sendingAchievements] {
         AchievementRequest2 request{User::main().id, {}};
         for (const auto& [id, progress] : sendingAchievements) request.achievements.push_back({id, progress});
         const std::string jsonParams = Parse::write(request);

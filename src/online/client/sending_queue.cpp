@@ -36,13 +36,13 @@ CloudField uidField() {
     return {"uid", User::main().id};
 }
 
-OnSuccess logResponse(std::string call) {
-    return [call = std::move(call)](const std::string& reply) { logInfo("{}: response = {}", call, reply); };
+OnSuccess logResponse(std::string lineStart) {
+    return [lineStart = std::move(lineStart)](const std::string& reply) { logInfo("{}{}", lineStart, reply); };
 }
 
-OnError logFailure(std::string call) {
-    return [call = std::move(call)](const std::string& reason, const std::string& error) {
-        logError("{}: reason = {}, error = {}", call, reason, error);
+OnError logFailure(std::string lineStart) {
+    return [lineStart = std::move(lineStart)](const std::string& reason, const std::string& error) {
+        logError("{}{}, error = {}", lineStart, reason, error);
     };
 }
 

@@ -19,8 +19,9 @@ void enqueue(RequestBody body, OnSuccess onSuccess = {}, OnError onError = {});
 /// The player's id as it is now.
 CloudField uidField();
 
-OnSuccess logResponse(std::string call);
-OnError logFailure(std::string call);
+/// Log the reply, or the reason and the error, after the start of their line.
+OnSuccess logResponse(std::string lineStart);
+OnError logFailure(std::string lineStart);
 
 template <class T>
 OnError answerNothing(std::function<void(std::optional<T>)> callback) {
