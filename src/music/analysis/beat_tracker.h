@@ -18,10 +18,10 @@ struct Beat {
     int index = 0;
 };
 
-/// Follows the beat in a stream of one value per frame. Every so often it searches the last frames for the beat. A
-/// search asked from the main thread runs on the tracker's own thread, so that a frame never waits for one; the
-/// frames fed meanwhile follow its answer once it is in, so the beats are the same as where a worker feeds the frames
-/// and searches at once.
+/// Follows the beat in a stream of one value per frame. Every 20 frames it searches the last ones for the beat. A
+/// search asked from the main thread runs on the tracker's own thread, and only the next search or the end of the
+/// feed waits for it; the frames fed meanwhile follow its answer once it is in, so the beats are the same as where a
+/// worker feeds the frames and searches at once.
 class BeatTracker {
 public:
     /// Starts the thread that searches for the main thread.
@@ -47,7 +47,7 @@ public:
     /// Ends the tracker's thread once its search is done; later searches run on the feeding thread.
     void Dispose();
 
-    /// In frame order. On the main thread the newest may wait for a search.
+    /// In frame order. Fed from the main thread, the newest come once the search that finds them has ended.
     const std::vector<Beat>& beats() const { return beats_; }
     /// The first beat at or after a frame and the one before that, held within the list; zeros when it is empty.
     Beat NextBeat(int frame) const;
