@@ -48,7 +48,7 @@ void CanvasManager::onEnable() {
 void CanvasManager::onStart() {
     setPoint(0);
     hideScore();
-    if (!GameManager::isEndlessRun()) songTitle->setText(GameManager::songData()->title);
+    if (!GameManager::isEndlessRun()) songTitle->setText(gameManager->runSong()->title);
 }
 
 void CanvasManager::onDisable() {

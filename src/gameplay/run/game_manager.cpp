@@ -110,6 +110,7 @@ void GameManager::onCreate() {
         songData()->file = SongData::END_LESS;
         gameMode() = MODE_ENDLESS;
     }
+    songData_ = songData();
     isPlaying() = false;
     bgCubeSpeed() = BG_CUBE_DEFAULT_SPEED;
     gameSpeed() = isEndlessRun() ? DEFAUL_GAME_SPEED_ENDLESS_MODE : DEFAULT_GAME_SPEED;
@@ -150,15 +151,15 @@ void GameManager::addCollaborators() {
 bool GameManager::loadSong() {
     logInfo("Gen song track");
     try {
-        song = std::make_shared<const SongModel::Song>(SongModel::Song::GenerateSongFromFile(*songData()));
+        song = std::make_shared<const SongModel::Song>(SongModel::Song::GenerateSongFromFile(*songData_));
     } catch (const std::exception& error) {
         logError("{}", error.what());
         return false;
     }
     mainTrack = {song, &song->mainTrack()};
-    spawner->prepareSong(songData()->EMThreshold);
+    spawner->prepareSong(songData_->EMThreshold);
     canvasManager->initProgressBar(*mainTrack);
-    SoundManager::instance()->loadSong(*songData(), false, 0, guarded(this, [this] { sayWhatMusicIsMissing(); }));
+    SoundManager::instance()->loadSong(*songData_, false, 0, guarded(this, [this] { sayWhatMusicIsMissing(); }));
     return true;
 }
 
@@ -203,7 +204,7 @@ Routine GameManager::layOutRun() {
     co_await nextFrame();
 
     if (!isEndlessRun()) {
-        Upward::usage().countSongStart(songData()->songId);
+        Upward::usage().countSongStart(songData_->songId);
         end_->startClock();
     }
     DiamondUIDirector::updateAllObjects();
@@ -213,7 +214,7 @@ Routine GameManager::layOutRun() {
         spawner->rewind(std::max(0, static_cast<int>(mainTrack->notes.size()) - QUICK_PLAY_NOTES), 0);
     }
     startRenderPlatforms();
-    Upward::online().checkToFetchFriendLeaderboard(songData()->file);
+    Upward::online().checkToFetchFriendLeaderboard(songData_->file);
 }
 
 void GameManager::returnToStart(int lastPlatformNumber) {
@@ -325,7 +326,7 @@ float GameManager::getElapsedTimeOfTheSongInSeconds() const {
 }
 
 void GameManager::gobackToChallengeScene() const {
-    Upward::challenge().submitRun(songData()->songId, canvasManager->m_point, isCompletionPointCollected);
+    Upward::challenge().submitRun(songData_->songId, canvasManager->m_point, isCompletionPointCollected);
     Scenes::load(SceneHelper::SN_CHALLENGE);
 }
 

@@ -84,6 +84,8 @@ public:
     Handle<EndlessTracks> endlessTracks;
     Handle<TutorialSchedule> tutorial;
 
+    /// The song that this run took when it was made; a screen opened over the run may hand over another.
+    const SongRef& runSong() const { return songData_; }
     int getCompleteNotePercent() const;
     int getPercentToNextCheckPoint() const;
     float getElapsedTimeOfTheSongInSeconds() const;
@@ -124,6 +126,7 @@ private:
     void sayWhatMusicIsMissing() const;
     Routine layOutRun();
 
+    SongRef songData_;
     Handle<RunEnd> end_;
     Handle<RunResume> resume_;
     float cameraPosYIn_ = 0;

@@ -38,7 +38,7 @@ Routine MusicCue::startMusic(float timeZero) {
     };
     while (!GameManager::isPlaying() || songTime() < 0) co_await nextFrame();
 
-    logInfo("playMp3 song: offsetTime = {}", GameManager::songData()->offsetTime);
+    logInfo("playMp3 song: offsetTime = {}", run_.runSong()->offsetTime);
     const auto sound = SoundManager::instance();
     sound->seekTo(songTime());
     sound->setMusicSpeed(GameManager::gameSpeed() / GameManager::DEFAULT_GAME_SPEED);

@@ -59,7 +59,7 @@ void RunEnd::leaveRun() {
         run_.course.deactivatePlatforms();
         Scenes::loadAdditive(SceneHelper::SN_SUMMARY);
     }
-    if (challenge) Upward::challenge().saveSongCompletion(GameManager::songData()->songId, percent);
+    if (challenge) Upward::challenge().saveSongCompletion(run_.runSong()->songId, percent);
 }
 
 void RunEnd::leaveTryOut() {

@@ -37,7 +37,7 @@ void TutorialSchedule::onCreate() {
 
 void TutorialSchedule::begin() {
     abandon();
-    if (TutorialController::launchedTutorial() || GameManager::songData()->songId != TUTORIAL_SONG) return;
+    if (TutorialController::launchedTutorial() || run_.runSong()->songId != TUTORIAL_SONG) return;
     if (showingPoint(0) < 0) return;
     teaching_ = true;
     prepareLetters();

@@ -55,12 +55,12 @@ void Summary::onCreate() {
 
 void Summary::onStart() {
     gameManager_ = findComponent<GameManager>();
-    songData_ = GameManager::songData();
-    if (!gameManager_ || !songData_) {
+    if (!gameManager_) {
         logError("There is no run to sum up");
         Scenes::unloadSceneOf(object());
         return;
     }
+    songData_ = gameManager_->runSong();
     ApiAds::showBannersAD();
     run_ = outcomeOf(*gameManager_, *songData_);
     frame->songTitle->setText(run_.isEndless ? tr("endless_row_title"_phrase) : songData_->title);
