@@ -13,7 +13,7 @@ Routine openOnceEntered(std::string scene) {
     do {
         co_await nextFrame();
     } while (!App::entered());
-    Scenes::loadAdditive(scene);
+    if (!Scenes::isLoaded(scene)) Scenes::loadAdditive(scene);
 }
 
 void makeAppWideObjects(const LaunchOptions& options) {

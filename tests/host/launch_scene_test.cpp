@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "core/settings/scene_helper.h"
+#include "engine/storage/prefs.h"
 #include "gameplay/course/course.h"
 #include "gameplay/run/game_manager.h"
 #include "support/game_test.h"
@@ -8,6 +11,10 @@ namespace {
 
 /// `--scene`: what start-up has opened goes on under the scene of the command line.
 using LaunchScene = GameTest;
+
+long copiesOf(std::string_view scene) {
+    return std::ranges::count_if(Scenes::roots(), [scene](Object root) { return root->name() == scene; });
+}
 
 TEST_F(LaunchScene, TheSongBookOverTheFirstRunLeavesTheRunItsSong) {
     launch.scene = SceneHelper::SN_SONGBOOK;
@@ -20,6 +27,14 @@ TEST_F(LaunchScene, TheSongBookOverTheFirstRunLeavesTheRunItsSong) {
     EXPECT_EQ(GameManager::songData(), nullptr);
     EXPECT_EQ(run->runSong()->songId, "Emotional EDM");
     EXPECT_GE(run->course.spawnCount, 4);
+}
+
+TEST_F(LaunchScene, ASceneThatStartUpHasOpenedIsLeftAsItIs) {
+    Prefs::setInt("IS_FIRST_TIME", 0);
+    launch.scene = SceneHelper::SN_SONGBOOK;
+    boot();
+    wait(1);
+    EXPECT_EQ(copiesOf(SceneHelper::SN_SONGBOOK), 1);
 }
 
 }  // namespace
