@@ -1,7 +1,6 @@
 #include "app/app.h"
 
-#include <stdexcept>
-
+#include "app/launch_scene.h"
 #include "app/wiring.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/visuals/sky/gradient_controller.h"
@@ -9,21 +8,12 @@
 namespace vrillo {
 namespace {
 
-Routine openOnceEntered(std::string scene) {
-    do {
-        co_await nextFrame();
-    } while (!App::entered());
-    if (!Scenes::isLoaded(scene)) Scenes::loadAdditive(scene);
-}
-
 void makeAppWideObjects(const LaunchOptions& options) {
-    if (!options.scene.empty() && !Scenes::exists(options.scene)) {
-        throw std::runtime_error("there is no scene named \"" + options.scene + "\"");
-    }
+    if (!options.scene.empty()) LaunchScene::check(options.scene);
     startCore(options);
     startOnline();
     startDevtools();
-    if (!options.scene.empty()) Routines::start(Owner::game(), openOnceEntered(options.scene));
+    if (!options.scene.empty()) LaunchScene::openOnceEntered(options.scene);
 }
 
 }  // namespace

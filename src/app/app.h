@@ -20,7 +20,8 @@ public:
     /// Fills the tables of scenes and resources and connects the layers. Nothing runs yet.
     static void wire(Host& host);
 
-    /// Makes the app-wide objects and opens the start-up scene. Throws `std::runtime_error` for an unknown scene.
+    /// Makes the app-wide objects and opens the start-up scene. Throws `std::runtime_error` for a scene that the
+    /// options cannot open.
     static void start(const LaunchOptions& options = {});
     /// The app-wide objects and the player's data, with no scene: for looking at one part of the game alone.
     static void startWithoutScene(const LaunchOptions& options = {});

@@ -1,18 +1,29 @@
 #include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "core/settings/scene_helper.h"
+#include "engine/base/files.h"
 #include "engine/storage/prefs.h"
 #include "gameplay/course/course.h"
 #include "gameplay/run/game_manager.h"
 #include "support/game_test.h"
+#include "support/shell.h"
 
 namespace vrillo {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
 /// `--scene`: what start-up has opened goes on under the scene of the command line.
 using LaunchScene = GameTest;
 
-long copiesOf(std::string_view scene) {
+std::ptrdiff_t copiesOf(std::string_view scene) {
     return std::ranges::count_if(Scenes::roots(), [scene](Object root) { return root->name() == scene; });
 }
 
@@ -35,6 +46,44 @@ TEST_F(LaunchScene, ASceneThatStartUpHasOpenedIsLeftAsItIs) {
     boot();
     wait(1);
     EXPECT_EQ(copiesOf(SceneHelper::SN_SONGBOOK), 1);
+}
+
+/// The one line of a refused `--scene`: what is wrong, and the scenes that it can open.
+struct Refusal {
+    int exitCode = 0;
+    std::string line;
+    std::string problem;
+    std::vector<std::string> openable;
+};
+
+/// A game that is not refused quits at once.
+Refusal launchWith(const TempDir& dir, const std::string& scene) {
+    EXPECT_TRUE(writeFile(dir / "quit", asBytes("quit\n")));
+    const ShellResult result = runShell(
+        dir.path(), builtProgram("vrillo") + " --headless --script quit --data-dir profile --scene " + scene + " 2>&1");
+    Refusal refusal{result.exitCode, result.output};
+    constexpr std::string_view LIST = "; --scene opens ";
+    const auto listAt = result.output.find(LIST);
+    refusal.problem = result.output.substr(0, listAt);
+    if (listAt == std::string::npos) return refusal;
+    std::istringstream list(result.output.substr(listAt + LIST.size()));
+    for (std::string name; std::getline(list >> std::ws, name, ',');) refusal.openable.push_back(name);
+    if (!refusal.openable.empty() && refusal.openable.back().ends_with('\n')) refusal.openable.back().pop_back();
+    return refusal;
+}
+
+TEST(LaunchSceneOption, RefusesWhatShowsOnlyWhatTheGameHandsItBeforeTouchingTheProfile) {
+    const TempDir dir;
+    for (const std::string scene : {"Scene/Summary", "Scene/Dialog", "Scene/LoadingSong", "Scene/DialogUnlockSong",
+                                    "Scene/DialogBallRewarded", "Scene/VrilloTheme1", "Scene/Loading", "Nowhere"}) {
+        const Refusal refusal = launchWith(dir, scene);
+        EXPECT_EQ(refusal.exitCode, 1) << scene;
+        EXPECT_EQ(std::ranges::count(refusal.line, '\n'), 1) << refusal.line;
+        EXPECT_THAT(refusal.problem, AllOf(StartsWith("vrillo: "), HasSubstr('"' + scene + '"')));
+        EXPECT_THAT(refusal.openable,
+                    AllOf(Contains("Scene/Songbook"), Contains("Scene/ExpansionSettings"), Not(Contains(scene))));
+        EXPECT_FALSE(fileExists(dir / "profile")) << scene;
+    }
 }
 
 }  // namespace
