@@ -84,6 +84,20 @@ TEST_F(WholeRun, AutoplayFinishesASongWithPerfectJumps) {
     }
 }
 
+TEST_F(WholeRun, AutoplayCarriesAnEndlessRunThroughFourTracksWithPerfectJumps) {
+    GameSystem::instance()->isAutoplay = true;
+    for (const int fps : FRAME_RATES) {
+        setFps(fps);
+        trace.clear();
+        bot.openRun(SongRef());
+        bot.start();
+        waitUntil([this] { return GameManager::gameSpeed() == 6 || ball().isGameOver; }, RunBot::PATIENCE);
+        EXPECT_FALSE(ball().isGameOver) << fps;
+        EXPECT_EQ(countJumps(false), 0) << fps;
+        EXPECT_GT(countJumps(true), 100) << fps;
+    }
+}
+
 TEST_F(WholeRun, ObjectCountsStayFlatOverTenMinutes) {
     bot.openRun(steadySong(1300, 50));
     bot.start();

@@ -129,7 +129,10 @@ CourseSpawner::Step CourseSpawner::CoroutSpawnCubeEndlessMode() {
     if (course_.spawnCount <= LAST_LEAD_IN) {
         const auto platform = spawnLeadIn(LEAD_IN_DISTANCE);
         // The first jump is due from the last lead-in, so that one shows where.
-        if (course_.spawnCount > LAST_LEAD_IN) course_.createComboHolder(platform, 0);
+        if (course_.spawnCount > LAST_LEAD_IN) {
+            course_.createComboHolder(platform, 0);
+            run_.music->playWithoutMusic();
+        }
         return {platform, Pace::AtOnce};
     }
     if (!run_.mainTrack) return {};

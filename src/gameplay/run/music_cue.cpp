@@ -6,6 +6,8 @@
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "gameplay/ball/player.h"
+#include "gameplay/course/animation_cube.h"
+#include "gameplay/course/perfect_point.h"
 #include "gameplay/run/game_manager.h"
 #include "gameplay/run/run_rules.h"
 
@@ -17,6 +19,10 @@ void MusicCue::playFirstBackgroundNotes(float distanceToStart) {
     logInfo("playFirstBgNotes: distance = {}", distanceToStart);
     startRoutine(startMusic(distanceToStart));
     if (GameSystem::instance()->isAutoplay) startRoutine(autoplay(distanceToStart));
+}
+
+void MusicCue::playWithoutMusic() {
+    if (GameSystem::instance()->isAutoplay) startRoutine(autoplayOnMarks());
 }
 
 void MusicCue::resumeWithBall(float timeZero) {
@@ -53,6 +59,20 @@ Routine MusicCue::autoplay(float timeZero) {
     const double start = Time::unscaledNow() - (run_.player->z() - zeroMark) / GameManager::gameSpeed();
     for (const SongModel::Note& note : run_.mainTrack->notes) {
         while (Time::unscaledNow() - start < note.time) co_await nextFrame();
+        run_.player->MoveLeft();
+    }
+}
+
+Routine MusicCue::autoplayOnMarks() {
+    // Endless tracks are not laid at the times of their notes, so it taps on the mark of each platform.
+    int tappedOn = 0;
+    for (;;) {
+        co_await nextFrame();
+        const Course& course = run_.course;
+        const auto platform = course.find(course.platformRollingOn);
+        if (!platform || !platform->perfectPoint || platform->number == tappedOn) continue;
+        if (run_.player->z() < platform->perfectPoint->object()->worldPosition().z) continue;
+        tappedOn = platform->number;
         run_.player->MoveLeft();
     }
 }

@@ -14,6 +14,8 @@ public:
 
     /// For a pass that begins ahead of the ball. With autoplay on, that pass plays itself.
     void playFirstBackgroundNotes(float distanceToStart);
+    /// For an endless run, which has no music. With autoplay on, it plays itself.
+    void playWithoutMusic();
     /// For a continue, where time zero usually lies behind the ball.
     void resumeWithBall(float timeZero);
     /// Silences the music and forgets every start still to come.
@@ -22,6 +24,7 @@ public:
 private:
     Routine startMusic(float timeZero);
     Routine autoplay(float timeZero);
+    Routine autoplayOnMarks();
 
     GameManager& run_;
     float musicLatency_;
