@@ -160,9 +160,12 @@ void Player::DoMove(int sign) {
 
 bool Player::nextRotationIsRight() const {
     const Course& course = gameManager->course;
-    const auto next = course.platformNoteMapping.find(course.platformRollingOn + 1);
+    const int number = course.platformRollingOn + 1;
+    const auto next = course.platformNoteMapping.find(number);
     if (next != course.platformNoteMapping.end()) return next->second.direction >= 0;
-    logError("DOES NOT FIND NEXT PLATFORM: platformOnRollingOn = {}", course.platformRollingOn);
+    // A tap on the way to a song's first note may come before that note's platform is laid: it jumps into the void.
+    if (course.find(number))
+        logError("DOES NOT FIND NEXT PLATFORM: platformOnRollingOn = {}", course.platformRollingOn);
     return true;
 }
 

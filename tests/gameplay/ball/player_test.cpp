@@ -6,10 +6,16 @@
 #include "engine/storage/prefs.h"
 #include "gameplay/ball/input_touch.h"
 #include "gameplay/course/animation_cube.h"
+#include "support/complaints.h"
 #include "support/run_test.h"
 
 namespace vrillo {
 namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 class Ball : public RunTest {
 protected:
@@ -73,6 +79,30 @@ TEST_F(Ball, ATapDuringAJumpStartsTheNextOneAtTheLanding) {
     waitUntil([this] { return !ball().isJumping; });
     EXPECT_EQ(countJumps(true) + countJumps(false), 2);
     EXPECT_EQ(run().course.platformRollingOn, 6);
+}
+
+TEST_F(Ball, ATapOnTheWayToALateFirstNoteJumpsIntoTheVoidWithoutAnErrorAlsoAfterARestart) {
+    const Complaints complaints;
+    bot.openRun(songOf({400, 500, 600}));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        bot.start();
+        wait(1.1);
+        tap();
+        bot.fall();
+        bot.restartRun();
+    }
+    EXPECT_EQ(countJumps(false), 2);
+    EXPECT_THAT(complaints.lines, Not(Contains(HasSubstr("NEXT PLATFORM"))));
+}
+
+TEST_F(Ball, APlatformLaidWithoutItsRecordIsAnError) {
+    startSteadyRun();
+    rollTo(bot.nextMark().value());
+    run().course.platformNoteMapping.erase(run().course.platformRollingOn + 1);
+    const Complaints complaints;
+    RunBot::queueTap();
+    step();
+    EXPECT_THAT(complaints.lines, ElementsAre(HasSubstr("DOES NOT FIND NEXT PLATFORM: platformOnRollingOn = 4")));
 }
 
 TEST_F(Ball, AnUnknownChoiceOfBallPlaysWithTheFirst) {
