@@ -21,13 +21,13 @@ using testing::Not;
 using testing::StartsWith;
 
 /// `--scene`: what start-up has opened goes on under the scene of the command line.
-using LaunchScene = GameTest;
+using SceneOfTheCommandLine = GameTest;
 
 std::ptrdiff_t copiesOf(std::string_view scene) {
     return std::ranges::count_if(Scenes::roots(), [scene](Object root) { return root->name() == scene; });
 }
 
-TEST_F(LaunchScene, TheSongBookOverTheFirstRunLeavesTheRunItsSong) {
+TEST_F(SceneOfTheCommandLine, TheSongBookOverTheFirstRunLeavesTheRunItsSong) {
     launch.scene = SceneHelper::SN_SONGBOOK;
     boot();
     waitScene(SceneHelper::SN_SONGBOOK);
@@ -40,7 +40,7 @@ TEST_F(LaunchScene, TheSongBookOverTheFirstRunLeavesTheRunItsSong) {
     EXPECT_GE(run->course.spawnCount, 4);
 }
 
-TEST_F(LaunchScene, ASceneThatStartUpHasOpenedIsLeftAsItIs) {
+TEST_F(SceneOfTheCommandLine, ASceneThatStartUpHasOpenedIsLeftAsItIs) {
     Prefs::setInt("IS_FIRST_TIME", 0);
     launch.scene = SceneHelper::SN_SONGBOOK;
     boot();
@@ -72,7 +72,7 @@ Refusal launchWith(const TempDir& dir, const std::string& scene) {
     return refusal;
 }
 
-TEST(LaunchSceneOption, RefusesWhatShowsOnlyWhatTheGameHandsItBeforeTouchingTheProfile) {
+TEST(SceneOfTheCommandLineOption, RefusesWhatShowsOnlyWhatTheGameHandsItBeforeTouchingTheProfile) {
     const TempDir dir;
     for (const std::string scene : {"Scene/Summary", "Scene/Dialog", "Scene/LoadingSong", "Scene/DialogUnlockSong",
                                     "Scene/DialogBallRewarded", "Scene/VrilloTheme1", "Scene/Loading", "Nowhere"}) {
