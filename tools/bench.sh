@@ -37,6 +37,7 @@ AIMS = [
     ("wholeSongRasterised/1", "peakMB", "MB", 250, True),
     ("openingTheSongBook", "time", "ms", 100, True),
     ("scrollingTheSongBook", "time", "ms", 8, True),
+    ("startingAStoredSong", "time", "ms", 2, True),
     ("roundsOfSongbookRunAndSummary", "growthMBPerRound", "MB a round", 0, None),
 ]
 

@@ -12,14 +12,16 @@
 #include "engine/scene/scenes.h"
 #include "gameplay/run/game_manager.h"
 #include "host/script/targets.h"
+#include "music/catalogue/song_data.h"
 
 namespace vrillo {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// A note file that cannot be read is said so, in the song book's preview or when its run would begin. Audio that
-/// cannot be read or is cut short gives a run without that music, and a toast that says so.
+/// A song file of the catalogue that cannot be read is fetched or copied again before the song is played. An imported
+/// song's note file that cannot be read is said so, in the song book's preview or when its run would begin. Audio that
+/// is cut short, or cannot be read and is not fetched again, gives a run without that music, and a toast that says so.
 class CutSongTest : public LivedInProfileTest {
 protected:
     /// Gives whether the error dialog came up.
@@ -29,19 +31,25 @@ protected:
         wait(1);
         return Scenes::isLoaded(SceneHelper::SN_DIALOG) && !textOf("Dialog/Title").empty();
     }
+
+    bool toasted(const std::string& text) const {
+        return std::ranges::find(phoneCalls, PhoneCall{"showToast", {text}}) != phoneCalls.end();
+    }
 };
 
-TEST_F(CutSongTest, TheGameStartsAndSaysWhichNotesItCannotPlay) {
+TEST_F(CutSongTest, TheGameStartsAndMendsOrSaysWhatItCannotPlay) {
     std::vector<fs::path> files;
     for (const fs::path& file : fs::recursive_directory_iterator(dataDir())) {
         if (file.extension() == ".mp3" || file.extension() == ".mid") files.push_back(fs::relative(file, dataDir()));
     }
     int tried = 0;
+    int mended = 0;
     for (const fs::path& file : files) {
         for (const double kept : {0.0, 0.5}) {
             SCOPED_TRACE(fmt::format("{} cut to {}", file.string(), kept));
             startAgainFromTheLivedInProfile();
-            fs::resize_file(dataDir() / file, static_cast<std::uintmax_t>(fs::file_size(dataDir() / file) * kept));
+            const auto whole = readFile(dataDir() / file);
+            fs::resize_file(dataDir() / file, static_cast<std::uintmax_t>(whole->size() * kept));
             boot();
             waitForSongbook(*this);
             // The season's songs are played from the challenge screen, and locked songs not at all; for them the start
@@ -51,18 +59,25 @@ TEST_F(CutSongTest, TheGameStartsAndSaysWhichNotesItCannotPlay) {
                 quit();
                 continue;
             }
-            EXPECT_EQ(playAndSeeWhetherItIsRefused(songId), file.extension() == ".mid");
-            if (file.extension() == ".mp3") {
+            const bool notes = file.extension() == ".mid";
+            const bool imported = songId.starts_with(SongData::IMPORTED_ID_PREFIX);
+            const bool unreadable = notes || kept == 0;
+            EXPECT_EQ(playAndSeeWhetherItIsRefused(songId), imported && notes);
+            if (!imported && unreadable) {
+                EXPECT_TRUE(readFile(dataDir() / file) == whole);
+                wait(2);
+                EXPECT_EQ(countPhoneCalls("showToast"), 0);
+                ++mended;
+            } else if (!notes) {
                 waitUntil([this] { return countPhoneCalls("showToast") > 0; });
-                const PhoneCall toast{"showToast",
-                                      {tr(kept == 0 ? "music_unreadable"_phrase : "music_cut_short"_phrase)}};
-                EXPECT_TRUE(std::ranges::find(phoneCalls, toast) != phoneCalls.end());
+                EXPECT_TRUE(toasted(tr(kept == 0 ? "music_unreadable"_phrase : "music_cut_short"_phrase)));
             }
             ++tried;
             quit();
         }
     }
     EXPECT_GE(tried, 8) << "the notes and the audio of an imported and a downloaded song, each cut to two lengths";
+    EXPECT_GE(mended, 3) << "the notes of a downloaded song, cut to two lengths, and its audio cut to nothing";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "music/analysis/song_analysis.h"
 
 void vrillo::fuzz(ByteView input) {
+    // The cheap check of a downloaded song's MP3 reads the same bytes in its own way.
+    Mp3Decoder::beginsWithAudio(input);
     auto decoder = Mp3Decoder::open(std::make_shared<const Bytes>(input.begin(), input.end()));
     if (!decoder) return;
     // No frame is shorter than 16 bytes or longer than 1152 samples, resampled at most sixfold.

@@ -29,8 +29,10 @@ bool isOwnSong(const std::string& name) {
 
 /// `file` is relative to the data folder.
 bool isOwnFile(fs::path file) {
-    // What a write or an import that was cut short leaves behind.
-    while (file.extension() == ".part" || file.extension() == ".plain") file.replace_extension();
+    // What a write or an import that was cut short leaves behind, and a song file that was set aside.
+    while (file.extension() == ".part" || file.extension() == ".plain" || file.extension() == ".damaged") {
+        file.replace_extension();
+    }
 
     if (file.extension() == ".mid" || file.extension() == ".mp3") return isOwnSong(file.replace_extension().string());
     if (file.parent_path() == Constant::LOCALIZATION_FOLDER) return fileExists(builtinDir() / file);

@@ -1,6 +1,7 @@
 #include "engine/audio/mp3.h"
 
 #include <cstdio>
+#include <vector>
 
 #include <mpg123.h>
 
@@ -9,6 +10,10 @@ namespace {
 
 /// How far to look for the next frame after damaged data, in bytes.
 constexpr long RESYNC_LIMIT = 64 * 1024;
+/// What `beginsWithAudio` decodes: a tenth of a second at 44.1 kHz, about four MPEG frames.
+constexpr std::size_t PROBE_FRAMES = 4410;
+/// As far as mpg123 looks by default. In random bytes it would find frames that decode to noise within 64 KiB.
+constexpr long PROBE_RESYNC_LIMIT = 1024;
 
 struct Closer {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -37,48 +42,79 @@ Mp3Decoder::Mp3Decoder(Mp3Decoder&&) noexcept = default;
 Mp3Decoder& Mp3Decoder::operator=(Mp3Decoder&&) noexcept = default;
 Mp3Decoder::~Mp3Decoder() = default;
 
-std::optional<Mp3Decoder> Mp3Decoder::open(const std::filesystem::path& path) {
-    if (!fileExists(path)) return std::nullopt;
+std::unique_ptr<Mp3Decoder::Stream> Mp3Decoder::fromFile(const std::filesystem::path& path) {
+    if (!fileExists(path)) return nullptr;
     auto stream = std::make_unique<Stream>();
     stream->file.reset(std::fopen(path.c_str(), "rbe"));
-    return start(std::move(stream));
+    return stream;
+}
+
+std::unique_ptr<Mp3Decoder::Stream> Mp3Decoder::fromMemory(ByteView bytes) {
+    if (bytes.empty()) return nullptr;
+    auto stream = std::make_unique<Stream>();
+    // Opened for reading only, though the call takes a writable buffer.
+    stream->file.reset(fmemopen(const_cast<std::uint8_t*>(bytes.data()), bytes.size(), "rb"));
+    return stream;
+}
+
+std::optional<Mp3Decoder> Mp3Decoder::open(const std::filesystem::path& path) {
+    return start(fromFile(path));
 }
 
 std::optional<Mp3Decoder> Mp3Decoder::open(std::shared_ptr<const Bytes> bytes) {
-    if (!bytes || bytes->empty()) return std::nullopt;
-    auto stream = std::make_unique<Stream>();
-    stream->file.reset(fmemopen(const_cast<std::uint8_t*>(bytes->data()), bytes->size(), "rb"));
-    stream->memory = std::move(bytes);
+    if (!bytes) return std::nullopt;
+    auto stream = fromMemory(*bytes);
+    if (stream) stream->memory = std::move(bytes);
     return start(std::move(stream));
 }
 
-std::optional<Mp3Decoder> Mp3Decoder::start(std::unique_ptr<Stream> stream) {
+bool Mp3Decoder::beginsWithAudio(const std::filesystem::path& path) {
+    return decodes(fromFile(path));
+}
+
+bool Mp3Decoder::beginsWithAudio(ByteView bytes) {
+    return decodes(fromMemory(bytes));
+}
+
+bool Mp3Decoder::connect(std::unique_ptr<Stream> stream, long resyncLimit) {
+    if (!stream) return false;
     stream->handle.reset(mpg123_new(nullptr, nullptr));
     mpg123_handle* handle = stream->handle.get();
-    if (!stream->file || !handle) return std::nullopt;
+    if (!stream->file || !handle) return false;
 
     // Tags are skipped, not parsed: their stated size would otherwise be allocated.
     mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS | MPG123_FORCE_FLOAT | MPG123_SKIP_ID3V2, 0);
-    mpg123_param(handle, MPG123_RESYNC_LIMIT, RESYNC_LIMIT, 0);
+    mpg123_param(handle, MPG123_RESYNC_LIMIT, resyncLimit, 0);
     mpg123_replace_reader_handle(handle, readBytes, seekBytes, nullptr);
 
-    Mp3Decoder decoder;
     long rate = 0;
     int encoding = 0;
-    if (mpg123_open_handle(handle, stream->file.get()) != MPG123_OK) return std::nullopt;
-    if (mpg123_getformat(handle, &rate, &decoder.channels_, &encoding) != MPG123_OK) return std::nullopt;
-    if (encoding != MPG123_ENC_FLOAT_32) return std::nullopt;
+    if (mpg123_open_handle(handle, stream->file.get()) != MPG123_OK) return false;
+    if (mpg123_getformat(handle, &rate, &channels_, &encoding) != MPG123_OK) return false;
+    if (encoding != MPG123_ENC_FLOAT_32) return false;
 
     // A stream that changes its format on the way is converted to the one it began with.
     mpg123_format_none(handle);
-    mpg123_format(handle, rate, decoder.channels_, encoding);
+    mpg123_format(handle, rate, channels_, encoding);
+    sampleRate_ = static_cast<int>(rate);
+    stream_ = std::move(stream);
+    return true;
+}
 
-    if (mpg123_scan(handle) != MPG123_OK) return std::nullopt;
-    decoder.sampleRate_ = static_cast<int>(rate);
-    decoder.frames_ = mpg123_length(handle);
+std::optional<Mp3Decoder> Mp3Decoder::start(std::unique_ptr<Stream> stream) {
+    Mp3Decoder decoder;
+    if (!decoder.connect(std::move(stream), RESYNC_LIMIT)) return std::nullopt;
+    if (mpg123_scan(decoder.stream_->handle.get()) != MPG123_OK) return std::nullopt;
+    decoder.frames_ = mpg123_length(decoder.stream_->handle.get());
     if (decoder.frames_ <= 0) return std::nullopt;
-    decoder.stream_ = std::move(stream);
     return decoder;
+}
+
+bool Mp3Decoder::decodes(std::unique_ptr<Stream> stream) {
+    Mp3Decoder decoder;
+    if (!decoder.connect(std::move(stream), PROBE_RESYNC_LIMIT)) return false;
+    std::vector<float> samples(PROBE_FRAMES * decoder.channels_);
+    return decoder.read(samples) == PROBE_FRAMES;
 }
 
 std::size_t Mp3Decoder::read(std::span<float> samples) {

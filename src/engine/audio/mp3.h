@@ -19,6 +19,9 @@ public:
     static std::optional<Mp3Decoder> open(const std::filesystem::path& path);
     /// Shares the bytes, so that several decoders can play one file.
     static std::optional<Mp3Decoder> open(std::shared_ptr<const Bytes> bytes);
+    /// Whether the stream begins with MPEG audio that decodes. Far cheaper than `open`: it reads the first frames only.
+    static bool beginsWithAudio(const std::filesystem::path& path);
+    static bool beginsWithAudio(ByteView bytes);
 
     Mp3Decoder(Mp3Decoder&&) noexcept;
     Mp3Decoder& operator=(Mp3Decoder&&) noexcept;
@@ -40,7 +43,12 @@ private:
     struct Stream;
 
     Mp3Decoder();
+    static std::unique_ptr<Stream> fromFile(const std::filesystem::path& path);
+    static std::unique_ptr<Stream> fromMemory(ByteView bytes);
+    /// Up to the format of the first frame. `resyncLimit` is in bytes.
+    bool connect(std::unique_ptr<Stream> stream, long resyncLimit);
     static std::optional<Mp3Decoder> start(std::unique_ptr<Stream> stream);
+    static bool decodes(std::unique_ptr<Stream> stream);
 
     std::unique_ptr<Stream> stream_;
     int sampleRate_ = 0;

@@ -12,6 +12,7 @@
 #include "engine/base/state.h"
 #include "engine/net/request.h"
 #include "engine/net/url.h"
+#include "music/files/song_file_check.h"
 
 namespace vrillo {
 namespace fs = std::filesystem;
@@ -35,6 +36,19 @@ bool store(const Request& request, const fs::path& filePath) {
     if (request.ok()) return writeFile(filePath, request.body());
     logError("Download error: {}", request.error());
     return false;
+}
+
+DownloadHelper::Fetched storeSongFile(const Request& request, const std::string& source, const fs::path& filePath) {
+    using enum DownloadHelper::Fetched;
+    if (!request.ok()) {
+        logError("Download error: {}", request.error());
+        return Unavailable;
+    }
+    if (!SongFileCheck::isPlayable(filePath, request.body())) {
+        logError("{} is no playable {} file, and is not stored", source, filePath.extension().string());
+        return Unavailable;
+    }
+    return writeFile(filePath, request.body()) ? Stored : Unwritable;
 }
 
 Routine follow(const Request& request, const DownloadHelper::OnProgress& onProgress) {
@@ -64,14 +78,14 @@ Routine DownloadHelper::downloadConfigTextFile(std::string name, OnCompleteStrin
     onComplete(request.text());
 }
 
-Routine DownloadHelper::GetFromStreamingPath(std::string name, fs::path filePath, OnComplete onComplete) {
+Routine DownloadHelper::GetFromStreamingPath(std::string name, fs::path filePath, OnFetched onComplete) {
     co_await seconds(START_DELAY);
     logInfo("get file stream:{}", name);
     const Request request = Request::get(StreamingURL(name));
     co_await request;
-    const bool stored = store(request, filePath);
-    if (stored) logInfo("GetFromStreamingPath complete to {}", filePath.string());
-    onComplete(stored);
+    const Fetched outcome = storeSongFile(request, name, filePath);
+    if (outcome == Fetched::Stored) logInfo("GetFromStreamingPath complete to {}", filePath.string());
+    onComplete(outcome);
 }
 
 Routine DownloadHelper::LoadBGImage(std::function<void(Sprite)> onDone) {
@@ -91,11 +105,11 @@ Routine DownloadHelper::downloadTextFile(std::string url, fs::path filePath, OnC
     onComplete(store(request, filePath) ? request.text() : std::string());
 }
 
-Routine DownloadHelper::download(std::string name, fs::path filePath, OnComplete onComplete) {
+Routine DownloadHelper::download(std::string name, fs::path filePath, OnFetched onComplete) {
     return downloadx(std::move(name), std::move(filePath), {}, std::move(onComplete));
 }
 
-Routine DownloadHelper::downloadx(std::string name, fs::path filePath, OnProgress onProgress, OnComplete onComplete) {
+Routine DownloadHelper::downloadx(std::string name, fs::path filePath, OnProgress onProgress, OnFetched onComplete) {
     for (;; ++RetryCount()) {
         co_await seconds(START_DELAY);
         const std::string address = songAddress(name);
@@ -105,10 +119,10 @@ Routine DownloadHelper::downloadx(std::string name, fs::path filePath, OnProgres
 
         const bool mayRetry = RetryCount() < MAX_RETRIES;
         if (mayRetry && !request.ok()) continue;
-        const bool stored = store(request, filePath);
-        if (mayRetry && !stored) continue;
-        if (stored) logInfo("Download complete to {}", filePath.string());
-        onComplete(stored);
+        const Fetched outcome = storeSongFile(request, address, filePath);
+        if (mayRetry && outcome != Fetched::Stored) continue;
+        if (outcome == Fetched::Stored) logInfo("Download complete to {}", filePath.string());
+        onComplete(outcome);
         co_return;
     }
 }

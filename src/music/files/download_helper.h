@@ -18,6 +18,10 @@ using OnCompleteString = std::function<void(const std::string& text)>;
 /// Called whenever the work has moved on, even when the fraction is not known and stays at 0.
 using OnProgress = std::function<void(float fraction)>;
 
+/// How the fetch of a song file ended. Only a file that can be played is stored.
+enum class Fetched { Stored, Unavailable, Unwritable };
+using OnFetched = std::function<void(Fetched outcome)>;
+
 /// The retries made so far by the two downloads of a song.
 int& RetryCount();
 
@@ -26,16 +30,16 @@ std::string StreamingURL(const std::string& name);
 
 /// Reads a built-in text file.
 Routine downloadConfigTextFile(std::string name, OnCompleteString onComplete);
-/// Copies a built-in file.
-Routine GetFromStreamingPath(std::string name, std::filesystem::path filePath, OnComplete onComplete);
+/// Copies a built-in song file.
+Routine GetFromStreamingPath(std::string name, std::filesystem::path filePath, OnFetched onComplete);
 /// A random background picture; nothing is called when it cannot be read.
 Routine LoadBGImage(std::function<void(Sprite)> onDone);
 Sprite SpriteFromTexture2D(Picture picture);
 
 Routine downloadTextFile(std::string url, std::filesystem::path filePath, OnCompleteString onComplete);
-/// Fetches a file from the song server, by its plain name, and retries within the shared budget.
-Routine download(std::string name, std::filesystem::path filePath, OnComplete onComplete);
-Routine downloadx(std::string name, std::filesystem::path filePath, OnProgress onProgress, OnComplete onComplete);
+/// Fetches a song file from the song server, by its plain name, and retries within the shared budget.
+Routine download(std::string name, std::filesystem::path filePath, OnFetched onComplete);
+Routine downloadx(std::string name, std::filesystem::path filePath, OnProgress onProgress, OnFetched onComplete);
 
 /// Gives an imported song its encrypted note file and its copy of the picked audio file.
 Routine GenerateDataLocal(SongData song, OnProgress onProgress, OnComplete onComplete);

@@ -15,6 +15,7 @@
 #include "engine/base/time.h"
 #include "engine/storage/prefs.h"
 #include "music/files/download_helper.h"
+#include "music/files/song_file_check.h"
 
 namespace vrillo {
 namespace fs = std::filesystem;
@@ -23,16 +24,39 @@ namespace {
 /// In seconds.
 constexpr double POLL_INTERVAL = 0.1;
 constexpr double STALL_LIMIT = 10;
+constexpr const char* DAMAGED_SUFFIX = ".damaged";
+
+using DownloadHelper::Fetched;
 
 std::string revisionKey(const SongData& song) {
     return "revision_" + song.file;
 }
 
-void reportFailure(const SongData& song) {
-    logError("download track file error");
+std::string messageOn(const SongData& song, Fetched failure) {
+    if (failure == Fetched::Unwritable) {
+        const auto folder = song.notePath().value_or(dataDir() / song.file).parent_path();
+        return tr("song_cannot_be_saved_in"_phrase) + "\n" + folder.string();
+    }
     const std::string advice = tr(song.isImported() ? "import_advice"_phrase : "download_advice"_phrase);
-    DialogUtil::showDialogConfirm(tr("error"_phrase), tr("network_error_msg"_phrase) + "\n" + advice, tr("ok"_phrase));
+    return tr("network_error_msg"_phrase) + "\n" + advice;
+}
+
+void reportFailure(const SongData& song, Fetched failure = Fetched::Unavailable) {
+    logError("download track file error");
+    DialogUtil::showDialogConfirm(tr("error"_phrase), messageOn(song, failure), tr("ok"_phrase));
     Upward::screens().releaseSongbook();
+}
+
+/// Moves a stored copy that cannot be played out of the way, so that it is fetched again. Gives whether there was one.
+bool setAsideUnplayable(const fs::path& path) {
+    if (SongFileCheck::isPlayable(path)) return false;
+    fs::path aside = path;
+    aside += DAMAGED_SUFFIX;
+    std::error_code error;
+    fs::rename(path, aside, error);
+    logWarning("{} cannot be played and is fetched again{}", path.string(),
+               error ? "; it cannot be set aside: " + error.message() : "");
+    return true;
 }
 
 /// The fetching of one song's files behind the loading dialog. Its routines refer to it: `end` it before it goes.
@@ -52,7 +76,7 @@ public:
     void convert() {
         start(DownloadHelper::GenerateDataLocal(*song_, showingProgress(), [this](bool isSuccess) {
             if (isSuccess) SongData::ChangeIsConvert(song_->songId);
-            fileEnded(isSuccess);
+            fileEnded(isSuccess ? Fetched::Stored : Fetched::Unavailable);
         }));
     }
 
@@ -100,8 +124,8 @@ private:
         };
     }
 
-    DownloadHelper::OnComplete completion() {
-        return [this](bool isSuccess) { fileEnded(isSuccess); };
+    DownloadHelper::OnFetched completion() {
+        return [this](Fetched outcome) { fileEnded(outcome); };
     }
 
     void showProgress(float fraction) const {
@@ -117,15 +141,17 @@ private:
         reportFailure(*song_);
     }
 
-    void fileEnded(bool isSuccess) {
+    void fileEnded(Fetched outcome) {
         lastMove_ = Time::unscaledNow();
-        failed_ = failed_ || !isSuccess;
+        const bool isSuccess = outcome == Fetched::Stored;
+        // Of two failures the player hears of the disk's, which only the player can mend.
+        if (failure_ != Fetched::Unwritable && !isSuccess) failure_ = outcome;
         if (--filesRunning_ > 0) {
             logInfo("{}", isSuccess ? "wait for another file" : "download track file error");
             if (!isSuccess) Upward::screens().releaseSongbook();
-        } else if (failed_) {
+        } else if (failure_ != Fetched::Stored) {
             end();
-            reportFailure(*song_);
+            reportFailure(*song_, failure_);
         } else {
             Prefs::setInt(revisionKey(*song_), song_->revision);
             showProgress(1);
@@ -139,7 +165,8 @@ private:
     /// Empty once it has ended.
     std::vector<RoutineHandle> routines_;
     int filesRunning_ = 0;
-    bool failed_ = false;
+    /// The worst outcome so far.
+    Fetched failure_ = Fetched::Stored;
     float progress_ = 0;
     double lastMove_ = Time::unscaledNow();
 };
@@ -185,8 +212,12 @@ void SongHelper::loadSong(const SongRef& song, Action callback) {
         return reportFailure(*song);
     }
     if (isDownloaded(*song)) {
-        logInfo("load downloaded file");
-        return callIfSet(std::move(callback));
+        const bool notesDamaged = setAsideUnplayable(*notePath);
+        const bool audioDamaged = setAsideUnplayable(*audioPath);
+        if (!notesDamaged && !audioDamaged) {
+            logInfo("load downloaded file");
+            return callIfSet(std::move(callback));
+        }
     }
     Fetch& fetch = replaceFetch(song, std::move(callback));
     if (song->isLocalSong()) return fetch.copy(*audioPath, *notePath);

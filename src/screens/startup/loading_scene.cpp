@@ -54,7 +54,9 @@ void loadSongbook() {
 /// Goes on with `next`, or gives the first song up for the song book.
 void copyBuiltinFile(const std::string& name, const std::optional<std::filesystem::path>& target, Action next) {
     if (!target) return loadSongbook();
-    const auto onCopied = [next = std::move(next)](bool success) { success ? next() : loadSongbook(); };
+    const auto onCopied = [next = std::move(next)](DownloadHelper::Fetched outcome) {
+        outcome == DownloadHelper::Fetched::Stored ? next() : loadSongbook();
+    };
     GameSystem::instance()->startRoutine(DownloadHelper::GetFromStreamingPath(name, *target, onCopied));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,32 @@ TEST(Mp3Decoder, KeepsItsFormatWhenTheStreamChanges) {
     ASSERT_TRUE(decoder);
     std::vector<float> samples(4 * 44100 * 2);
     EXPECT_NEAR(decoder->read(samples) / 44100.0, 2.0, 0.2);
+}
+
+TEST(Mp3Decoder, TellsAudioFromOtherBytesByItsFirstFrames) {
+    const TempDir dir;
+    writeMp3(dir / "a.mp3", drumHits(1, 0, 0.5));
+    const Bytes whole = *readFile(dir / "a.mp3");
+    EXPECT_TRUE(Mp3Decoder::beginsWithAudio(dir / "a.mp3"));
+    EXPECT_TRUE(Mp3Decoder::beginsWithAudio(ByteView(whole).first(whole.size() / 2)));
+
+    // A tag of 300 kB before the audio, as a cover picture makes it.
+    Bytes tagged = fromHex("494433 0400 00 00122760");
+    tagged.resize(tagged.size() + 300'000);
+    tagged.insert(tagged.end(), whole.begin(), whole.end());
+    EXPECT_TRUE(Mp3Decoder::beginsWithAudio(tagged));
+
+    EXPECT_FALSE(Mp3Decoder::beginsWithAudio(ByteView(whole).first(1000)));
+    EXPECT_FALSE(Mp3Decoder::beginsWithAudio(asBytes("<!DOCTYPE html><html><body>Not found</body></html>")));
+    EXPECT_FALSE(Mp3Decoder::beginsWithAudio(ByteView()));
+    EXPECT_FALSE(Mp3Decoder::beginsWithAudio(dir / "missing.mp3"));
+    EXPECT_FALSE(Mp3Decoder::beginsWithAudio(dir.path()));
+    std::mt19937 random(7);
+    for (int trial = 0; trial < 200; ++trial) {
+        Bytes noise(std::size_t{256} * 1024);
+        for (std::uint8_t& byte : noise) byte = static_cast<std::uint8_t>(random());
+        EXPECT_FALSE(Mp3Decoder::beginsWithAudio(noise)) << "trial " << trial;
+    }
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ protected:
         bootWithoutScene();
         RemoteConfig::getInstance().InitConfigPath({.server = {server.url("/first/"), server.url("/second/")}});
         Upward::screens().releaseSongbook = [this] { released = true; };
+        writeMp3(dir / "audio.mp3", drumHits(1, 0.25, 0.5));
+        audio = readTextFile(dir / "audio.mp3").value();
     }
 
     static SongRef song(const std::string& id, int revision = 2) {
@@ -86,18 +88,21 @@ protected:
     LoopbackServer server;
     std::vector<std::string> ready;
     bool released = false;
-    const std::string audio = std::string(1000, 'a');
+    /// Notes at 1 and 3 s.
+    const std::string notes{asText(midiFileOf({"00 FF5103 0F4240", "64 903C64 64 803C00 64 903C64 64 803C00"}))};
+    std::string audio;
 };
 
 TEST_F(SongFilesTest, DownloadsWithProgressAndAgainOnlyForANewRevision) {
     const SongRef record = song("songs/Für #1?");
-    serve(record->file + ".mid", {{.body = "notes"}});
-    serve(record->file + ".mp3", {{.body = audio, .stallAfter = 500}});
+    serve(record->file + ".mid", {{.body = notes}});
+    const std::size_t half = audio.size() / 2;
+    serve(record->file + ".mp3", {{.body = audio, .stallAfter = half}});
     load(record);
     step(2);
     EXPECT_EQ(textOf("SongTitle"), record->title);
-    waitForNetwork([] { return textOf("Percent") == "50%"; });
-    server.allow(499);
+    waitForNetwork([&] { return textOf("Percent") == fmt::format("{}%", 100 * half / audio.size()); });
+    server.allow(audio.size() - half - 1);
     waitForNetwork([] { return textOf("Percent") == "99%"; });
     back();
     server.allow(1);
@@ -105,7 +110,7 @@ TEST_F(SongFilesTest, DownloadsWithProgressAndAgainOnlyForANewRevision) {
     EXPECT_EQ(ready.size(), 1);
     EXPECT_FALSE(Scenes::isLoaded("Scene/Dialog"));
     EXPECT_EQ(readTextFile(*record->audioPath()), audio);
-    EXPECT_EQ(readTextFile(*record->notePath()), "notes");
+    EXPECT_EQ(readTextFile(*record->notePath()), notes);
     EXPECT_EQ(requestsTo("/first/songs/F%C3%BCr%20%231%3F.m"), 2);
 
     load(record);
@@ -118,7 +123,7 @@ TEST_F(SongFilesTest, DownloadsWithProgressAndAgainOnlyForANewRevision) {
 }
 
 TEST_F(SongFilesTest, RetriesMoveToTheSecondServer) {
-    serve("a.mid", {{.body = "notes"}});
+    serve("a.mid", {{.body = notes}});
     server.serve("/first/a.mp3", {{.status = 503}, {.body = audio, .cutOffAfter = 10}});
     server.serveText("/second/a.mp3", audio);
     load(song("a"));
@@ -139,7 +144,7 @@ TEST_F(SongFilesTest, BothFilesShareSixRetries) {
 }
 
 TEST_F(SongFilesTest, AStallEndsAfterTenSecondsEvenAtNoProgressAndTheNextLoadWorks) {
-    serve("a.mid", {{.body = "notes"}});
+    serve("a.mid", {{.body = notes}});
     serve("a.mp3", {{.body = audio, .stallAfter = 0}, {.body = audio}});
     load(song("a"));
     wait(9.5);
@@ -154,7 +159,7 @@ TEST_F(SongFilesTest, AStallEndsAfterTenSecondsEvenAtNoProgressAndTheNextLoadWor
 
 TEST_F(SongFilesTest, ATrickleOfTheNoteFileKeepsTheFetchAliveThoughItsLengthIsUnknown) {
     serve("a.mp3", {{.body = audio}});
-    serve("a.mid", {{.body = "123", .stallAfter = 0, .tellsLength = false}});
+    serve("a.mid", {{.body = notes, .stallAfter = notes.size() - 3, .tellsLength = false}});
     load(song("a"));
     for (int byte = 0; byte < 3; ++byte) {
         wait(4.5);
@@ -165,7 +170,7 @@ TEST_F(SongFilesTest, ATrickleOfTheNoteFileKeepsTheFetchAliveThoughItsLengthIsUn
 }
 
 TEST_F(SongFilesTest, TheCancelButtonStopsTheFetchWithoutAnError) {
-    serve("a.mid", {{.body = "notes", .stallAfter = 1}});
+    serve("a.mid", {{.body = notes, .stallAfter = 1}});
     serve("a.mp3", {{.body = audio, .stallAfter = 1}});
     load(song("a"));
     waitForNetwork([this] { return requestsTo("/") == 2; });
@@ -246,7 +251,7 @@ TEST_F(SongFilesTest, AnImportGivesACopyAndAnEncryptedNoteFile) {
 
 TEST_F(SongFilesTest, AnImportWithoutAPlayableNoteFailsAndLeavesNothing) {
     writeMp3(dir / "silent.mp3", std::vector<float>(std::size_t{5} * 44100));
-    ASSERT_TRUE(writeFile(dir / "text.mp3", asBytes(audio)));
+    ASSERT_TRUE(writeFile(dir / "text.mp3", asBytes(std::string(1000, 'a'))));
     for (const char* name : {"silent.mp3", "text.mp3", "missing.mp3"}) {
         const SongRef record = imported(dir / name);
         load(record);
