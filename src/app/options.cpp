@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
@@ -28,9 +30,39 @@ Vec2 parseSize(const std::string& text) {
     return {width, height};
 }
 
+template <class Number>
+std::optional<Number> wholeNumber(const std::string& text) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::uint64_t parseSeed(const std::string& text) {
+    const auto seed = wholeNumber<std::uint64_t>(text);
+    if (!seed) throw CLI::ConversionError("--seed", std::vector<std::string>{text});
+    return *seed;
+}
+
+int parseFps(const std::string& text) {
+    const auto fps = wholeNumber<long long>(text);
+    if (!fps) throw CLI::ValidationError("--fps", fmt::format("{} is not a whole number", text));
+    if (*fps < 1 || *fps > HIGHEST_FPS) {
+        throw CLI::ValidationError("--fps", fmt::format("{} is not from 1 to {}", text, HIGHEST_FPS));
+    }
+    return static_cast<int>(*fps);
+}
+
+/// An empty value would stand for none, so it is refused as a missing one is.
+const CLI::Validator NOT_EMPTY(
+    [](const std::string& text) { return text.empty() ? std::string("the value is empty") : std::string(); }, "");
+
 std::filesystem::path defaultDataDir() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome != nullptr && *dataHome != '\0') return std::filesystem::path(dataHome) / "vrillo";
+    // A relative one is to be ignored, so that the profile never depends on the current folder.
+    if (dataHome != nullptr && std::filesystem::path(dataHome).is_absolute()) {
+        return std::filesystem::path(dataHome) / "vrillo";
+    }
     const char* home = std::getenv("HOME");
     if (home == nullptr || *home == '\0') throw std::runtime_error("HOME is not set; name a folder with --data-dir");
     return std::filesystem::path(home) / ".local/share/vrillo";
@@ -38,22 +70,35 @@ std::filesystem::path defaultDataDir() {
 
 void describe(CLI::App& parser, Options& options) {
     parser.add_option("--data-dir", options.host.dataDir, "The player's data (default: $XDG_DATA_HOME/vrillo)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(NOT_EMPTY);
     parser
         .add_option_function<std::string>(
             "--size", [&options](const std::string& text) { options.host.size = parseSize(text); }, "Window size")
         ->type_name("WxH");
-    parser.add_option("--scene", options.launch.scene, "Open this scene on top after start-up")->type_name("NAME");
-    parser.add_option("--seed", options.host.seed, "Seed of the random generator")->type_name("N");
+    parser.add_option("--scene", options.launch.scene, "Open this scene on top after start-up")
+        ->type_name("NAME")
+        ->check(NOT_EMPTY);
+    parser
+        .add_option_function<std::string>(
+            "--seed", [&options](const std::string& text) { options.host.seed = parseSeed(text); },
+            "Seed of the random generator")
+        ->type_name("N");
     parser.add_flag("--autoplay", options.launch.autoplay, "The ball jumps by itself");
     parser.add_flag("--verbose", options.verbose, "Print the whole log, not only warnings and errors");
     auto* headless = parser.add_flag("--headless", options.headless, "No window or audio device; as fast as it runs");
-    parser.add_option("--fps", options.fps, "Headless: steps a second (default: 60)")
-        ->check(CLI::Range(1, HIGHEST_FPS));
+    parser
+        .add_option_function<std::string>(
+            "--fps", [&options](const std::string& text) { options.fps = parseFps(text); },
+            "Headless: steps a second (default: 60)")
+        ->type_name("N");
     parser.add_option("--script", options.script, "Play these lines as input, then exit")->type_name("FILE");
-    parser.add_option("--trace", options.trace, "Write what happens, one JSON object a line")->type_name("FILE");
+    parser.add_option("--trace", options.trace, "Write what happens, one JSON object a line")
+        ->type_name("FILE")
+        ->check(NOT_EMPTY);
     parser.add_option("--record-audio", options.recording, "Write the mixed output as a WAV file")
         ->type_name("FILE")
+        ->check(NOT_EMPTY)
         ->needs(headless);
 }
 

@@ -42,6 +42,13 @@ TEST_F(CommandLineTest, BadOptionsGetOneClearLine) {
         {"--headless --size 540x960px", "--size"},
         {"--headless --fps 0", "--fps"},
         {"--headless --seed many", "--seed"},
+        {"--headless --seed -1", "--seed"},
+        {"--headless --seed 99999999999999999999", "--seed"},
+        {"--headless --fps 1.5", "not a whole number"},
+        {"--headless --data-dir ''", "--data-dir"},
+        {"--headless --scene ''", "--scene"},
+        {"--headless --trace ''", "--trace"},
+        {"--headless --record-audio ''", "--record-audio"},
         {"--headless --scene Nowhere", "Nowhere"},
         {"--headless --script missing", "missing"},
         {"--headless --trace no/folder", "no/folder"},
@@ -56,6 +63,13 @@ TEST_F(CommandLineTest, BadOptionsGetOneClearLine) {
         EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
     }
     EXPECT_EQ(run("--help").exitCode, 0);
+}
+
+TEST_F(CommandLineTest, ARelativeDataHomeIsIgnored) {
+    const std::string game = builtProgram("vrillo") + " --headless --script /dev/null";
+    ASSERT_EQ(shell("mkdir elsewhere && cd elsewhere && HOME=$PWD/../home XDG_DATA_HOME=data " + game).exitCode, 0);
+    EXPECT_TRUE(fileExists(dir / "home/.local/share/vrillo/prefs.db"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere/data"));
 }
 
 TEST_F(CommandLineTest, ALineThatCannotBeDoneIsNamedByItsNumber) {
