@@ -82,6 +82,12 @@ TEST_F(CommandLineTest, ALineThatCannotBeDoneIsNamedByItsNumber) {
     }
 }
 
+TEST_F(CommandLineTest, AScriptIsReadAsWrittenInAnyEditor) {
+    EXPECT_EQ(play("\xEF\xBB\xBFwait 0.1\nquit\n").exitCode, 0) << "a byte-order mark";
+    EXPECT_THAT(play("wait 1e400\n").output, HasSubstr("vrillo: script line 1: \"1e400\" is too large"));
+    EXPECT_EQ(play("wait 1e-400\n").exitCode, 0) << "too small to tell from 0";
+}
+
 TEST_F(CommandLineTest, AScriptLeavesItsPictureItsSoundAndASavedProfile) {
     const ShellResult result = play("wait 0.5\nat 2\nscreenshot my shot.png\nquit\nclick Nothing\n",
                                     "--size 360x720 --fps 50 --record-audio out.wav");
