@@ -10,6 +10,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "engine/base/output_file.h"
+
 namespace vrillo {
 namespace {
 
@@ -102,6 +104,22 @@ void describe(CLI::App& parser, Options& options) {
         ->needs(headless);
 }
 
+/// Writing one would spoil the other, which a pipe or a device would not.
+bool spoils(const std::filesystem::path& first, const std::filesystem::path& second) {
+    if (first.empty() || second.empty() || !sameFile(first, second)) return false;
+    std::error_code error;
+    const auto type = std::filesystem::status(first, error).type();
+    return type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::regular;
+}
+
+void refuseSharedFiles(const Options& options) {
+    if (spoils(options.trace, options.script)) throw std::runtime_error("--trace names the script");
+    if (spoils(options.recording, options.script)) throw std::runtime_error("--record-audio names the script");
+    if (spoils(options.trace, options.recording)) {
+        throw std::runtime_error("--trace and --record-audio name the same file");
+    }
+}
+
 }  // namespace
 
 std::optional<Options> parseOptions(int count, const char* const* arguments) {
@@ -114,6 +132,7 @@ std::optional<Options> parseOptions(int count, const char* const* arguments) {
         fmt::print("{}", parser.help());
         return std::nullopt;
     }
+    refuseSharedFiles(options);
     options.host.dataDir =
         std::filesystem::absolute(options.host.dataDir.empty() ? defaultDataDir() : options.host.dataDir);
     return options;

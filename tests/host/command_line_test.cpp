@@ -22,9 +22,12 @@ protected:
     /// The output is what it wrote to stderr.
     ShellResult run(const std::string& options, const std::string& script = "") {
         EXPECT_TRUE(writeFile(dir / "script", asBytes(script)));
-        return shell(
-            "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD XDG_DATA_HOME=$PWD/data " +
-            builtProgram("vrillo") + " " + options + " 2>&1");
+        return shell(game(options));
+    }
+
+    static std::string game(const std::string& options) {
+        return "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD XDG_DATA_HOME=$PWD/data " +
+               builtProgram("vrillo") + " " + options + " 2>&1";
     }
 
     ShellResult play(const std::string& script, const std::string& options = "") {
@@ -54,6 +57,9 @@ TEST_F(CommandLineTest, BadOptionsGetOneClearLine) {
         {"--headless --trace no/folder", "no/folder"},
         {"--headless --record-audio no/folder", "no/folder"},
         {"--record-audio out.wav", "--headless"},
+        {"--headless --script script --trace script", "--trace names the script"},
+        {"--headless --script script --record-audio ./script", "--record-audio names the script"},
+        {"--headless --trace out --record-audio out", "the same file"},
         {"", "no display"},
     };
     for (const auto& [options, mention] : cases) {
@@ -98,6 +104,22 @@ TEST_F(CommandLineTest, AScriptLeavesItsPictureItsSoundAndASavedProfile) {
     EXPECT_EQ(glm::ivec2(picture->width, picture->height), glm::ivec2(360, 720));
     EXPECT_EQ(shell("for fact in r c b s; do soxi -$fact out.wav; done").output, "44100\n2\n16\n88200\n");
     EXPECT_TRUE(fileExists(dir / "data/vrillo/prefs.db"));
+}
+
+TEST_F(CommandLineTest, AScreenshotGoesThroughALinkOrAPipeAndAFailedOneIsReported) {
+    std::filesystem::create_symlink("shots/real.png", dir / "link.png");
+    std::filesystem::create_symlink("/dev/full", dir / "full");
+    ASSERT_TRUE(
+        writeFile(dir / "script", asBytes("wait 0.2\nscreenshot link.png\nscreenshot pipe.png\nscreenshot full\n")));
+    const ShellResult result = shell("mkfifo pipe.png && { timeout 60 cat pipe.png > piped.png & } && " +
+                                     game("--headless --script script") + "; played=$?; wait; exit $played");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.output, "vrillo: script line 4: cannot write full: No space left on device\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.png"));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe.png"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "full"));
+    EXPECT_TRUE(Picture::load(dir / "shots/real.png"));
+    EXPECT_EQ(readFile(dir / "piped.png"), readFile(dir / "shots/real.png"));
 }
 
 TEST_F(CommandLineTest, TheSameSeedProfileAndScriptGiveTheSameTrace) {

@@ -8,6 +8,7 @@
 
 #include "devtools/data/folder_catalogue.h"
 #include "engine/base/log.h"
+#include "engine/base/output_file.h"
 #include "music/analysis/midi_creator.h"
 #include "music/notes/song_model.h"
 
@@ -21,6 +22,7 @@ void printNotes(const std::filesystem::path& path) {
 }
 
 void convert(const std::filesystem::path& audio, const std::filesystem::path& noteFile) {
+    if (sameFile(audio, noteFile)) throw std::runtime_error("IN and OUT are the same file: " + noteFile.string());
     auto decoder = Mp3Decoder::open(audio);
     if (!decoder) throw std::runtime_error("Cannot read MP3 audio from " + audio.string());
     SongAnalysis analysis(SampleStream::of(std::move(*decoder)));
@@ -28,8 +30,7 @@ void convert(const std::filesystem::path& audio, const std::filesystem::path& no
 
     const MidiCreator::NoteRules rules;
     const auto notes = MidiCreator::notesAfterLeadIn(MidiCreator::collectTimeNotes(analysis, rules), rules.skipTime);
-    if (!MidiCreator::MidiUtils::NoteDataToFileMidiQYX(noteFile, notes))
-        throw std::runtime_error("No note file was written");
+    writeOutput(noteFile, MidiCreator::MidiUtils::noteFileBytes(notes));
 }
 
 void printCatalogue(const std::filesystem::path& folder) {

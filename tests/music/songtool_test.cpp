@@ -1,0 +1,62 @@
+#include <filesystem>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/music_files.h"
+#include "support/shell.h"
+#include "support/temp_dir.h"
+
+namespace vrillo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+class SongtoolTest : public testing::Test {
+protected:
+    /// The output is what it wrote to stderr.
+    ShellResult songtool(const std::string& arguments) {
+        return runShell(dir.path(), builtProgram("songtool") + " " + arguments + " 2>&1 >/dev/null");
+    }
+
+    TempDir dir;
+};
+
+TEST_F(SongtoolTest, ConvertWritesThroughALinkOrAPipeAndReportsAFailedWrite) {
+    writeMp3(dir / "beats.mp3", drumHits(8, 1, 0.6));
+    ASSERT_EQ(songtool("convert beats.mp3 plain.mid").exitCode, 0);
+    const auto plain = readFile(dir / "plain.mid");
+    ASSERT_TRUE(plain);
+    fs::create_symlink("real.mid", dir / "link.mid");
+    fs::create_symlink("/dev/full", dir / "full");
+
+    EXPECT_EQ(songtool("convert beats.mp3 link.mid").exitCode, 0);
+    EXPECT_TRUE(fs::is_symlink(dir / "link.mid"));
+    EXPECT_EQ(readFile(dir / "real.mid"), plain);
+
+    const std::string convertIntoPipe = builtProgram("songtool") + " convert beats.mp3 pipe.mid";
+    const ShellResult piped = runShell(
+        dir.path(), "mkfifo pipe.mid && { " + convertIntoPipe + " & timeout 60 cat pipe.mid > piped.mid; wait $!; }");
+    EXPECT_EQ(piped.exitCode, 0);
+    EXPECT_EQ(readFile(dir / "piped.mid"), plain);
+    EXPECT_TRUE(fs::is_fifo(dir / "pipe.mid"));
+
+    const ShellResult full = songtool("convert beats.mp3 full");
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_EQ(full.output, "songtool: cannot write full: No space left on device\n");
+    EXPECT_TRUE(fs::is_symlink(dir / "full"));
+
+    const auto audio = readFile(dir / "beats.mp3");
+    fs::create_symlink("beats.mp3", dir / "beats.mid");
+    for (const char* output : {"beats.mp3", "./beats.mp3", "beats.mid"}) {
+        const ShellResult itself = songtool(std::string("convert beats.mp3 ") + output);
+        EXPECT_EQ(itself.exitCode, 1);
+        EXPECT_THAT(itself.output, HasSubstr("the same file")) << output;
+    }
+    EXPECT_EQ(readFile(dir / "beats.mp3"), audio);
+}
+
+}  // namespace
+}  // namespace vrillo
