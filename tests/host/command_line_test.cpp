@@ -122,6 +122,15 @@ TEST_F(CommandLineTest, AScreenshotGoesThroughALinkOrAPipeAndAFailedOneIsReporte
     EXPECT_EQ(readFile(dir / "piped.png"), readFile(dir / "shots/real.png"));
 }
 
+TEST_F(CommandLineTest, AFullDiskUnderATraceOrARecordingEndsTheGameWithOneLine) {
+    for (const char* option : {"--trace", "--record-audio"}) {
+        const ShellResult result = play("wait 1\n", fmt::format("{} /dev/full", option));
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_THAT(result.output,
+                    testing::MatchesRegex("vrillo: cannot write the [a-z]+ to /dev/full: No space left on device\n"));
+    }
+}
+
 TEST_F(CommandLineTest, TheSameSeedProfileAndScriptGiveTheSameTrace) {
     const auto traceOf = [this](const std::string& name) {
         const std::string options = "--seed 7 --autoplay --data-dir " + name + " --trace " + name + ".jsonl";

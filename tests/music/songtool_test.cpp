@@ -58,5 +58,13 @@ TEST_F(SongtoolTest, ConvertWritesThroughALinkOrAPipeAndReportsAFailedWrite) {
     EXPECT_EQ(readFile(dir / "beats.mp3"), audio);
 }
 
+TEST_F(SongtoolTest, ConvertWritesNothingForAudioWithoutBeats) {
+    writeMp3(dir / "silence.mp3", std::vector<float>(10 * 44100));
+    const ShellResult result = songtool("convert silence.mp3 silence.mid");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.output, "songtool: Found no beats in silence.mp3, so no note file was written\n");
+    EXPECT_FALSE(fs::exists(dir / "silence.mid"));
+}
+
 }  // namespace
 }  // namespace vrillo

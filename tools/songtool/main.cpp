@@ -30,6 +30,8 @@ void convert(const std::filesystem::path& audio, const std::filesystem::path& no
 
     const MidiCreator::NoteRules rules;
     const auto notes = MidiCreator::notesAfterLeadIn(MidiCreator::collectTimeNotes(analysis, rules), rules.skipTime);
+    if (notes.empty())
+        throw std::runtime_error("Found no beats in " + audio.string() + ", so no note file was written");
     writeOutput(noteFile, MidiCreator::MidiUtils::noteFileBytes(notes));
 }
 
