@@ -66,5 +66,23 @@ TEST_F(SongtoolTest, ConvertWritesNothingForAudioWithoutBeats) {
     EXPECT_FALSE(fs::exists(dir / "silence.mid"));
 }
 
+TEST_F(SongtoolTest, NotesSaysThatACutFileEndsTooEarly) {
+    const Bytes plain = midiFileOf({"00 FF5103 0F4240", "64 903C64 64 803C40 64 903E64 64 803E40 00 FF2F00"});
+    ASSERT_TRUE(writeFile(dir / "whole.mid", plain));
+    EXPECT_EQ(songtool("notes whole.mid").exitCode, 0);
+    for (const std::size_t kept : {plain.size() - 1, std::size_t{20}, std::size_t{2}}) {
+        ASSERT_TRUE(writeFile(dir / "cut.mid", ByteView(plain).first(kept)));
+        const ShellResult cut = songtool("notes cut.mid");
+        EXPECT_EQ(cut.exitCode, 1);
+        EXPECT_EQ(cut.output, "songtool: Cannot read cut.mid: the file ends too early\n") << kept;
+    }
+}
+
+TEST_F(SongtoolTest, AnUnknownSubcommandIsNamed) {
+    const ShellResult result = songtool("bogus");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.output, "songtool: unknown subcommand bogus\n");
+}
+
 }  // namespace
 }  // namespace vrillo

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -11,6 +13,7 @@
 #include "engine/base/output_file.h"
 #include "music/analysis/midi_creator.h"
 #include "music/notes/song_model.h"
+#include "note_files.h"
 
 namespace vrillo {
 namespace {
@@ -18,6 +21,7 @@ namespace {
 void printNotes(const std::filesystem::path& path) {
     const auto bytes = readFile(path);
     if (!bytes) throw std::runtime_error("Cannot read " + path.string());
+    if (endsEarly(*bytes)) throw std::runtime_error("Cannot read " + path.string() + ": the file ends too early");
     fmt::print("{}\n", SongModel::Song::fromNoteFile(*bytes).toJson());
 }
 
@@ -39,6 +43,14 @@ void printCatalogue(const std::filesystem::path& folder) {
     const FolderCatalogue catalogue = FolderCatalogue::of(folder);
     for (const std::string& complaint : catalogue.skipped) fmt::print(stderr, "songtool: {}\n", complaint);
     fmt::print("{}", catalogue.text);
+}
+
+/// Else it would only hear that a subcommand is required.
+void refuseUnknownSubcommand(CLI::App& app, int argc, char** argv) {
+    if (argc < 2 || std::string_view(argv[1]).starts_with('-')) return;
+    const auto subcommands = app.get_subcommands([](const CLI::App*) { return true; });
+    if (std::ranges::none_of(subcommands, [&](const CLI::App* subcommand) { return subcommand->check_name(argv[1]); }))
+        throw std::runtime_error(fmt::format("unknown subcommand {}", argv[1]));
 }
 
 int run(int argc, char** argv) {
@@ -68,6 +80,7 @@ int run(int argc, char** argv) {
     });
 
     try {
+        refuseUnknownSubcommand(app, argc, argv);
         app.parse(argc, argv);
         return 0;
     } catch (const CLI::Success& request) {
