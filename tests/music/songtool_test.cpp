@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "music/crypto/prx_dex_compiler.h"
 #include "support/music_files.h"
 #include "support/shell.h"
 #include "support/temp_dir.h"
@@ -64,6 +65,16 @@ TEST_F(SongtoolTest, ConvertWritesNothingForAudioWithoutBeats) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.output, "songtool: Found no beats in silence.mp3, so no note file was written\n");
     EXPECT_FALSE(fs::exists(dir / "silence.mid"));
+}
+
+TEST_F(SongtoolTest, NotesReadsTheEncipheredNoteFileOfAnImport) {
+    const Bytes plain = midiFileOf({"00 FF5103 0F4240", "64 903C64 64 903E64 64 904064"});
+    ASSERT_TRUE(writeFile(dir / "plain.mid", plain));
+    ASSERT_TRUE(writeFile(dir / "SongLocal_1001.mid", PrxDexCompiler::EncryptMidi(plain).value()));
+    const std::string notes = builtProgram("songtool") + " notes ";
+    const ShellResult read = runShell(dir.path(), notes + "plain.mid");
+    ASSERT_EQ(read.exitCode, 0);
+    EXPECT_EQ(runShell(dir.path(), notes + "SongLocal_1001.mid").output, read.output);
 }
 
 TEST_F(SongtoolTest, NotesSaysThatACutFileEndsTooEarly) {

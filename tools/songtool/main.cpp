@@ -19,10 +19,11 @@ namespace vrillo {
 namespace {
 
 void printNotes(const std::filesystem::path& path) {
-    const auto bytes = readFile(path);
+    auto bytes = readFile(path);
     if (!bytes) throw std::runtime_error("Cannot read " + path.string());
-    if (endsEarly(*bytes)) throw std::runtime_error("Cannot read " + path.string() + ": the file ends too early");
-    fmt::print("{}\n", SongModel::Song::fromNoteFile(*bytes).toJson());
+    const Bytes file = plainNoteFile(std::move(*bytes));
+    if (endsEarly(file)) throw std::runtime_error("Cannot read " + path.string() + ": the file ends too early");
+    fmt::print("{}\n", SongModel::Song::fromNoteFile(file).toJson());
 }
 
 void convert(const std::filesystem::path& audio, const std::filesystem::path& noteFile) {

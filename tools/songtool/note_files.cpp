@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "music/crypto/prx_dex_compiler.h"
+
 namespace vrillo {
 namespace {
 
@@ -23,6 +25,11 @@ bool beginsAsMidi(ByteView file) {
 }
 
 }  // namespace
+
+Bytes plainNoteFile(Bytes file) {
+    if (beginsAsMidi(file)) return file;
+    return PrxDexCompiler::DecryptMidi(file).value_or(std::move(file));
+}
 
 bool endsEarly(ByteView file) {
     if (!beginsAsMidi(file)) return false;
