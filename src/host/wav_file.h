@@ -10,7 +10,7 @@ namespace vrillo {
 /// A 16-bit stereo WAV file, written as the sound comes.
 class WavFile {
 public:
-    /// The most sound, in whole frames, whose sizes the header can state: 6.76 hours at 44.1 kHz.
+    /// The most sound, in whole frames, whose sizes the header can state: 6 h 45 min at 44.1 kHz.
     static constexpr std::uint64_t MOST_BYTES = 4'294'967'256;
 
     /// Throws `std::runtime_error` when the file cannot be made. It holds at most `room` bytes of sound.
