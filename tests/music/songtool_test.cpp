@@ -33,9 +33,11 @@ TEST_F(SongtoolTest, ConvertWritesThroughALinkOrAPipeAndReportsAFailedWrite) {
     fs::create_symlink("real.mid", dir / "link.mid");
     fs::create_symlink("/dev/full", dir / "full");
 
-    EXPECT_EQ(songtool("convert beats.mp3 link.mid").exitCode, 0);
-    EXPECT_TRUE(fs::is_symlink(dir / "link.mid"));
-    EXPECT_EQ(readFile(dir / "real.mid"), plain);
+    for (const char* target : {"a new", "an old"}) {
+        EXPECT_EQ(songtool("convert beats.mp3 link.mid").exitCode, 0);
+        EXPECT_TRUE(fs::is_symlink(dir / "link.mid")) << "through a link to " << target << " file";
+        EXPECT_EQ(readFile(dir / "real.mid"), plain);
+    }
 
     const std::string convertIntoPipe = builtProgram("songtool") + " convert beats.mp3 pipe.mid";
     const ShellResult piped = runShell(
