@@ -49,13 +49,13 @@ private:
 };
 
 std::unique_ptr<Host> makeHost(const Options& options, const std::shared_ptr<WavFile>& recording,
-                               OutputFailure& failure) {
+                               const std::shared_ptr<OutputFailure>& failure) {
     if (!options.headless) return std::make_unique<WindowHost>(options.host);
     auto host = std::make_unique<HeadlessHost>(options.host);
     host->fps = options.fps;
     if (recording) {
-        host->onSound = [recording, &failure](std::span<const std::int16_t> samples) {
-            failure.guard([&] { recording->append(samples); });
+        host->onSound = [recording, failure](std::span<const std::int16_t> samples) {
+            failure->guard([&] { recording->append(samples); });
         };
     }
     return host;
@@ -77,10 +77,10 @@ void play(const Options& options) {
     const auto trace = options.trace.empty() ? nullptr : std::make_shared<TraceFile>(options.trace);
     const auto recording =
         options.recording.empty() ? nullptr : std::make_shared<WavFile>(options.recording, Mixer::SAMPLE_RATE);
-    OutputFailure failure;
+    const auto failure = std::make_shared<OutputFailure>();
     const auto host = makeHost(options, recording, failure);
     if (trace) {
-        Trace::setSink([trace, &failure](const TraceEvent& event) { failure.guard([&] { trace->write(event); }); });
+        Trace::setSink([trace, failure](const TraceEvent& event) { failure->guard([&] { trace->write(event); }); });
     }
 
     catchInterrupts();
@@ -90,10 +90,10 @@ void play(const Options& options) {
         drive(*host, script);
     } catch (const std::runtime_error&) {
         // A script that stopped because an output failed names the wrong cause.
-        failure.rethrow();
+        failure->rethrow();
         throw;
     }
-    failure.rethrow();
+    failure->rethrow();
     if (recording) recording->close();
 }
 
