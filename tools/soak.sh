@@ -6,9 +6,16 @@
 # one. Logs stay in BUILD_FOLDER/soak/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-hours=${1:?Usage: tools/soak.sh GAME_HOURS [BUILD_FOLDER] [JOBS]}
+usage() {
+    echo "Usage: tools/soak.sh GAME_HOURS [BUILD_FOLDER] [JOBS], with hours above 0 and a folder that holds abuse_tests" >&2
+    exit 1
+}
+(($# >= 1 && $# <= 3)) || usage
+hours=$1
 build=${2:-build-asan}
 jobs=${3:-4}
+[[ $hours =~ ^[0-9]*[.]?[0-9]+$ ]] && awk -v h="$hours" 'BEGIN { exit !(h > 0) }' || usage
+[[ $jobs =~ ^[1-9][0-9]*$ && -x $build/bin/abuse_tests && -x $build/bin/vrillo ]] || usage
 minutes=5
 profiles=3
 seeds=$(awk -v h="$hours" -v m="$minutes" -v p="$profiles" 'BEGIN { s = h * 60 / (m * p); print (s == int(s)) ? s : int(s) + 1 }')

@@ -1,9 +1,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -11,6 +14,7 @@
 #include "app/options.h"
 #include "engine/audio/mixer.h"
 #include "engine/base/log.h"
+#include "engine/platform/platform.h"
 #include "engine/platform/trace.h"
 #include "host/headless_host.h"
 #include "host/interrupt.h"
@@ -23,34 +27,74 @@
 namespace vrillo {
 namespace {
 
-std::unique_ptr<Host> makeHost(const Options& options) {
+/// The first failure of a file that the game writes as it goes. It ends the game, and becomes its outcome.
+class OutputFailure {
+public:
+    void guard(const std::function<void()>& write) {
+        if (failure_) return;
+        try {
+            write();
+        } catch (const std::runtime_error& error) {
+            failure_ = error.what();
+            Platform::requestQuit();
+        }
+    }
+
+    void rethrow() const {
+        if (failure_) throw std::runtime_error(*failure_);
+    }
+
+private:
+    std::optional<std::string> failure_;
+};
+
+std::unique_ptr<Host> makeHost(const Options& options, const std::shared_ptr<WavFile>& recording,
+                               const std::shared_ptr<OutputFailure>& failure) {
     if (!options.headless) return std::make_unique<WindowHost>(options.host);
     auto host = std::make_unique<HeadlessHost>(options.host);
     host->fps = options.fps;
-    if (!options.recording.empty()) {
-        const auto file = std::make_shared<WavFile>(options.recording, Mixer::SAMPLE_RATE);
-        host->onSound = [file](std::span<const std::int16_t> samples) { file->append(samples); };
+    if (recording) {
+        host->onSound = [recording, failure](std::span<const std::int16_t> samples) {
+            failure->guard([&] { recording->append(samples); });
+        };
     }
     return host;
+}
+
+void drive(Host& host, const std::optional<Script>& script) {
+    if (!script) {
+        while (Host::running()) host.frame();
+        return;
+    }
+    Driver driver(host);
+    script->play(driver);
+    if (interrupted()) throw std::runtime_error("the script was interrupted");
 }
 
 void play(const Options& options) {
     setPrintedLogLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
     const auto script = options.script.empty() ? std::nullopt : std::optional(Script::read(options.script));
     const auto trace = options.trace.empty() ? nullptr : std::make_shared<TraceFile>(options.trace);
-    const auto host = makeHost(options);
-    if (trace) Trace::setSink([trace](const TraceEvent& event) { trace->write(event); });
+    const auto recording =
+        options.recording.empty() ? nullptr : std::make_shared<WavFile>(options.recording, Mixer::SAMPLE_RATE);
+    const auto failure = std::make_shared<OutputFailure>();
+    const auto host = makeHost(options, recording, failure);
+    if (trace) {
+        Trace::setSink([trace, failure](const TraceEvent& event) { failure->guard([&] { trace->write(event); }); });
+    }
 
     catchInterrupts();
     App::wire(*host);
     App::start(options.launch);
-    if (script) {
-        Driver driver(*host);
-        script->play(driver);
-        if (interrupted()) throw std::runtime_error("the script was interrupted");
-    } else {
-        while (Host::running()) host->frame();
+    try {
+        drive(*host, script);
+    } catch (const std::runtime_error&) {
+        // A script that stopped because an output failed names the wrong cause.
+        failure->rethrow();
+        throw;
     }
+    failure->rethrow();
+    if (recording) recording->close();
 }
 
 }  // namespace

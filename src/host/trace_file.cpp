@@ -1,7 +1,10 @@
 #include "host/trace_file.h"
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -25,12 +28,18 @@ std::string members(const TraceEvent& event) {
 
 }  // namespace
 
-TraceFile::TraceFile(const std::filesystem::path& path) : out_(path) {
-    if (!out_) throw std::runtime_error("cannot write the trace to " + path.string());
+TraceFile::TraceFile(std::filesystem::path path) : path_(std::move(path)), out_(path_) {
+    checkWritten();
 }
 
 void TraceFile::write(const TraceEvent& event) {
     out_ << fmt::format("{{\"t\":{:.6f},{}}}\n", event.t, members(event)) << std::flush;
+    checkWritten();
+}
+
+void TraceFile::checkWritten() const {
+    if (!out_)
+        throw std::runtime_error(fmt::format("cannot write the trace to {}: {}", path_.string(), std::strerror(errno)));
 }
 
 }  // namespace vrillo

@@ -72,7 +72,7 @@ TEST_F(DataToolsTest, TheGameReadsBackTheCatalogueOfAFolder) {
     pick(folder / "song 10.mp3");
     click("WriteCatalogue");
     waitUntil([] { return fileExists(dataDir() / "SongData.json"); });
-    EXPECT_EQ(complaints.lines.size(), 2U);
+    EXPECT_EQ(complaints.lines.size(), 3U) << "two names with a comma or a line break, and an extension in capitals";
 
     SongData::buildSongList(readTextFile(dataDir() / "SongData.json").value());
     ASSERT_EQ(SongData::songList().size(), 30U);
@@ -91,10 +91,14 @@ TEST_F(DataToolsTest, TheGameReadsBackTheCatalogueOfAFolder) {
 TEST(SongtoolTest, PrintsACatalogueOrOneLineOfComplaint) {
     const TempDir dir;
     touch(dir.path(), {"a.mp3", "b.MP3", "c.wav", "d.mp3", "e,f.mp3"});
+    ASSERT_TRUE(writeFile(dir.path() / "empty.mp3", {}));
     const std::string command = builtProgram("songtool") + " catalogue ";
     EXPECT_EQ(runShell(dir.path(), command + ". 2>complaints").output,
               "title,songId,starsToUnlock,EMThreshold,type\na,a,0,0.35,stars\nd,d,0,0.35,stars\n");
-    EXPECT_THAT(readTextFile(dir.path() / "complaints").value(), testing::HasSubstr("e,f.mp3"));
+    EXPECT_EQ(readTextFile(dir.path() / "complaints").value(),
+              "songtool: Skipped \"b.MP3\": the game takes only \".mp3\" in lower case\n"
+              "songtool: Skipped \"empty.mp3\": it is empty\n"
+              "songtool: Skipped \"e,f.mp3\": its name has a comma or a line break\n");
 
     const ShellResult missing = runShell(dir.path(), command + "nowhere 2>&1");
     EXPECT_EQ(missing.exitCode, 1);

@@ -22,9 +22,12 @@ protected:
     /// The output is what it wrote to stderr.
     ShellResult run(const std::string& options, const std::string& script = "") {
         EXPECT_TRUE(writeFile(dir / "script", asBytes(script)));
-        return shell(
-            "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD XDG_DATA_HOME=$PWD/data " +
-            builtProgram("vrillo") + " " + options + " 2>&1");
+        return shell(game(options));
+    }
+
+    static std::string game(const std::string& options) {
+        return "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD XDG_DATA_HOME=$PWD/data " +
+               builtProgram("vrillo") + " " + options + " 2>&1";
     }
 
     ShellResult play(const std::string& script, const std::string& options = "") {
@@ -42,11 +45,21 @@ TEST_F(CommandLineTest, BadOptionsGetOneClearLine) {
         {"--headless --size 540x960px", "--size"},
         {"--headless --fps 0", "--fps"},
         {"--headless --seed many", "--seed"},
+        {"--headless --seed -1", "--seed"},
+        {"--headless --seed 99999999999999999999", "--seed"},
+        {"--headless --fps 1.5", "not a whole number"},
+        {"--headless --data-dir ''", "--data-dir"},
+        {"--headless --scene ''", "--scene"},
+        {"--headless --trace ''", "--trace"},
+        {"--headless --record-audio ''", "--record-audio"},
         {"--headless --scene Nowhere", "Nowhere"},
         {"--headless --script missing", "missing"},
         {"--headless --trace no/folder", "no/folder"},
         {"--headless --record-audio no/folder", "no/folder"},
         {"--record-audio out.wav", "--headless"},
+        {"--headless --script script --trace script", "--trace names the script"},
+        {"--headless --script script --record-audio ./script", "--record-audio names the script"},
+        {"--headless --trace out --record-audio out", "the same file"},
         {"", "no display"},
     };
     for (const auto& [options, mention] : cases) {
@@ -56,6 +69,13 @@ TEST_F(CommandLineTest, BadOptionsGetOneClearLine) {
         EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
     }
     EXPECT_EQ(run("--help").exitCode, 0);
+}
+
+TEST_F(CommandLineTest, ARelativeDataHomeIsIgnored) {
+    const std::string game = builtProgram("vrillo") + " --headless --script /dev/null";
+    ASSERT_EQ(shell("mkdir elsewhere && cd elsewhere && HOME=$PWD/../home XDG_DATA_HOME=data " + game).exitCode, 0);
+    EXPECT_TRUE(fileExists(dir / "home/.local/share/vrillo/prefs.db"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere/data"));
 }
 
 TEST_F(CommandLineTest, ALineThatCannotBeDoneIsNamedByItsNumber) {
@@ -68,6 +88,12 @@ TEST_F(CommandLineTest, ALineThatCannotBeDoneIsNamedByItsNumber) {
     }
 }
 
+TEST_F(CommandLineTest, AScriptIsReadAsWrittenInAnyEditor) {
+    EXPECT_EQ(play("\xEF\xBB\xBFwait 0.1\nquit\n").exitCode, 0) << "a byte-order mark";
+    EXPECT_THAT(play("wait 1e400\n").output, HasSubstr("vrillo: script line 1: \"1e400\" is too large"));
+    EXPECT_EQ(play("wait 1e-400\n").exitCode, 0) << "too small to tell from 0";
+}
+
 TEST_F(CommandLineTest, AScriptLeavesItsPictureItsSoundAndASavedProfile) {
     const ShellResult result = play("wait 0.5\nat 2\nscreenshot my shot.png\nquit\nclick Nothing\n",
                                     "--size 360x720 --fps 50 --record-audio out.wav");
@@ -78,6 +104,31 @@ TEST_F(CommandLineTest, AScriptLeavesItsPictureItsSoundAndASavedProfile) {
     EXPECT_EQ(glm::ivec2(picture->width, picture->height), glm::ivec2(360, 720));
     EXPECT_EQ(shell("for fact in r c b s; do soxi -$fact out.wav; done").output, "44100\n2\n16\n88200\n");
     EXPECT_TRUE(fileExists(dir / "data/vrillo/prefs.db"));
+}
+
+TEST_F(CommandLineTest, AScreenshotGoesThroughALinkOrAPipeAndAFailedOneIsReported) {
+    std::filesystem::create_symlink("shots/real.png", dir / "link.png");
+    std::filesystem::create_symlink("/dev/full", dir / "full");
+    ASSERT_TRUE(
+        writeFile(dir / "script", asBytes("wait 0.2\nscreenshot link.png\nscreenshot pipe.png\nscreenshot full\n")));
+    const ShellResult result = shell("mkfifo pipe.png && { timeout 60 cat pipe.png > piped.png & } && " +
+                                     game("--headless --script script") + "; played=$?; wait; exit $played");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.output, "vrillo: script line 4: cannot write full: No space left on device\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.png"));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe.png"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "full"));
+    EXPECT_TRUE(Picture::load(dir / "shots/real.png"));
+    EXPECT_EQ(readFile(dir / "piped.png"), readFile(dir / "shots/real.png"));
+}
+
+TEST_F(CommandLineTest, AFullDiskUnderATraceOrARecordingEndsTheGameWithOneLine) {
+    for (const char* option : {"--trace", "--record-audio"}) {
+        const ShellResult result = play("wait 1\n", fmt::format("{} /dev/full", option));
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_THAT(result.output,
+                    testing::MatchesRegex("vrillo: cannot write the [a-z]+ to /dev/full: No space left on device\n"));
+    }
 }
 
 TEST_F(CommandLineTest, TheSameSeedProfileAndScriptGiveTheSameTrace) {

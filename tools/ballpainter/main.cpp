@@ -2,11 +2,17 @@
 // made again only when a skin changes.
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <future>
 #include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <stb_image_write.h>
 
@@ -22,15 +28,40 @@ constexpr int PREVIEW_SIZE = 248;
 /// The ball's share of the preview's width.
 constexpr float PREVIEW_FILL = 0.985F;
 
-/// `colorAt` takes fractions from the bottom left.
-bool savePicture(const std::filesystem::path& file, glm::ivec2 size, const std::function<Vec4(Vec2)>& colorAt) {
+/// Whole or not at all; the cause of a failure is in `errno`.
+bool writeWhole(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (out == nullptr) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    const int cause = errno;
+    if (std::fclose(out) == 0 && written) return true;
+    if (!written) errno = cause;
+    std::filesystem::remove(file);
+    return false;
+}
+
+std::vector<std::uint8_t> encodePng(glm::ivec2 size, const std::vector<glm::u8vec4>& pixels) {
+    std::vector<std::uint8_t> png;
+    const auto append = [](void* target, void* data, int count) {
+        auto& bytes = *static_cast<std::vector<std::uint8_t>*>(target);
+        const auto* first = static_cast<const std::uint8_t*>(data);
+        bytes.insert(bytes.end(), first, first + count);
+    };
+    stbi_write_png_to_func(append, &png, size.x, size.y, 4, pixels.data(), 0);
+    return png;
+}
+
+/// `colorAt` takes fractions from the bottom left. Nothing when it is saved, else what went wrong.
+std::optional<std::string> savePicture(const std::filesystem::path& file, glm::ivec2 size,
+                                       const std::function<Vec4(Vec2)>& colorAt) {
     std::vector<glm::u8vec4> pixels;
     for (int y = size.y - 1; y >= 0; --y) {
         for (int x = 0; x < size.x; ++x) {
             pixels.emplace_back(glm::clamp(colorAt((Vec2(x, y) + 0.5F) / Vec2(size)), 0.0F, 1.0F) * 255.0F + 0.5F);
         }
     }
-    return stbi_write_png(file.c_str(), size.x, size.y, 4, pixels.data(), 0) != 0;
+    if (writeWhole(file, encodePng(size, pixels))) return std::nullopt;
+    return "cannot write " + file.string() + ": " + std::strerror(errno);
 }
 
 /// The inverse of the texture coordinates of `Mesh::sphere`.
@@ -74,16 +105,19 @@ Vec4 previewAt(const Skin& skin, Vec2 spot) {
     return {lit(skin, Vec3(p, -std::sqrt(1 - glm::dot(p, p)))), (1 - radius) * PREVIEW_SIZE / 2.5F + 0.5F};
 }
 
-bool paint(const std::vector<Skin>& skins, const std::filesystem::path& folder) {
-    bool saved = true;
+/// Nothing when all are saved, else the first failure.
+std::optional<std::string> paint(const std::vector<Skin>& skins, const std::filesystem::path& folder) {
     for (const Skin& skin : skins) {
         const std::string& icon = skin.iconName.empty() ? skin.name : skin.iconName;
-        saved &= savePicture(folder / (skin.name + ".png"), SKIN_SIZE,
-                             [&skin](Vec2 uv) { return Vec4(skin.pattern(pointAt(uv)).color, 1); });
-        saved &= savePicture(folder / "preview" / (icon + ".png"), glm::ivec2(PREVIEW_SIZE),
-                             [&skin](Vec2 spot) { return previewAt(skin, spot); });
+        auto failure = savePicture(folder / (skin.name + ".png"), SKIN_SIZE,
+                                   [&skin](Vec2 uv) { return Vec4(skin.pattern(pointAt(uv)).color, 1); });
+        if (!failure) {
+            failure = savePicture(folder / "preview" / (icon + ".png"), glm::ivec2(PREVIEW_SIZE),
+                                  [&skin](Vec2 spot) { return previewAt(skin, spot); });
+        }
+        if (failure) return failure;
     }
-    return saved;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -91,7 +125,7 @@ bool paint(const std::vector<Skin>& skins, const std::filesystem::path& folder) 
 
 int main(int argc, char** argv) {
     using namespace vrillo;
-    if (argc != 2) {
+    if (argc != 2 || *argv[1] == '\0') {
         std::cerr << "usage: ballpainter FOLDER\n";
         return 1;
     }
@@ -99,11 +133,16 @@ int main(int argc, char** argv) {
     std::error_code ignored;
     std::filesystem::create_directories(folder / "preview", ignored);
 
-    std::vector<std::future<bool>> jobs;
+    std::vector<std::future<std::optional<std::string>>> jobs;
     for (const auto family : {paintedSkins, natureSkins, sportsSkins, easterSkins}) {
         jobs.push_back(std::async(std::launch::async, paint, family(), folder));
     }
-    if (std::ranges::all_of(jobs, &std::future<bool>::get)) return 0;
-    std::cerr << "cannot write to " << folder << '\n';
+    std::optional<std::string> failure;
+    for (auto& job : jobs) {
+        auto outcome = job.get();
+        if (!failure) failure = std::move(outcome);
+    }
+    if (!failure) return 0;
+    std::cerr << "ballpainter: " << *failure << '\n';
     return 1;
 }

@@ -1,26 +1,34 @@
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
 #include "devtools/data/folder_catalogue.h"
 #include "engine/base/log.h"
+#include "engine/base/output_file.h"
 #include "music/analysis/midi_creator.h"
 #include "music/notes/song_model.h"
+#include "note_files.h"
 
 namespace vrillo {
 namespace {
 
 void printNotes(const std::filesystem::path& path) {
-    const auto bytes = readFile(path);
+    auto bytes = readFile(path);
     if (!bytes) throw std::runtime_error("Cannot read " + path.string());
-    fmt::print("{}\n", SongModel::Song::fromNoteFile(*bytes).toJson());
+    const Bytes file = plainNoteFile(std::move(*bytes));
+    if (endsEarly(file)) throw std::runtime_error("Cannot read " + path.string() + ": the file ends too early");
+    fmt::print("{}\n", SongModel::Song::fromNoteFile(file).toJson());
 }
 
 void convert(const std::filesystem::path& audio, const std::filesystem::path& noteFile) {
+    if (sameFile(audio, noteFile)) throw std::runtime_error("IN and OUT are the same file: " + noteFile.string());
     auto decoder = Mp3Decoder::open(audio);
     if (!decoder) throw std::runtime_error("Cannot read MP3 audio from " + audio.string());
     SongAnalysis analysis(SampleStream::of(std::move(*decoder)));
@@ -28,14 +36,23 @@ void convert(const std::filesystem::path& audio, const std::filesystem::path& no
 
     const MidiCreator::NoteRules rules;
     const auto notes = MidiCreator::notesAfterLeadIn(MidiCreator::collectTimeNotes(analysis, rules), rules.skipTime);
-    if (!MidiCreator::MidiUtils::NoteDataToFileMidiQYX(noteFile, notes))
-        throw std::runtime_error("No note file was written");
+    if (notes.empty())
+        throw std::runtime_error("Found no beats in " + audio.string() + ", so no note file was written");
+    writeOutput(noteFile, MidiCreator::MidiUtils::noteFileBytes(notes));
 }
 
 void printCatalogue(const std::filesystem::path& folder) {
     const FolderCatalogue catalogue = FolderCatalogue::of(folder);
     for (const std::string& complaint : catalogue.skipped) fmt::print(stderr, "songtool: {}\n", complaint);
     fmt::print("{}", catalogue.text);
+}
+
+/// Else it would only hear that a subcommand is required.
+void refuseUnknownSubcommand(CLI::App& app, int argc, char** argv) {
+    if (argc < 2 || std::string_view(argv[1]).starts_with('-')) return;
+    const auto subcommands = app.get_subcommands([](const CLI::App*) { return true; });
+    if (std::ranges::none_of(subcommands, [&](const CLI::App* subcommand) { return subcommand->check_name(argv[1]); }))
+        throw std::runtime_error(fmt::format("unknown subcommand {}", argv[1]));
 }
 
 int run(int argc, char** argv) {
@@ -65,6 +82,7 @@ int run(int argc, char** argv) {
     });
 
     try {
+        refuseUnknownSubcommand(app, argc, argv);
         app.parse(argc, argv);
         return 0;
     } catch (const CLI::Success& request) {

@@ -1,7 +1,9 @@
 #include "devtools/data/folder_catalogue.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -19,17 +21,37 @@ constexpr int LOCK_DRAWS = 9;
 constexpr int LOWEST_PRICE = 10;
 constexpr int HIGHEST_PRICE = 39;
 
-std::vector<std::string> songNamesIn(const fs::path& folder) {
+constexpr std::string_view AUDIO_EXTENSION = ".mp3";
+
+bool isLowerCaseOf(std::string_view lower, std::string_view text) {
+    return std::ranges::equal(lower, text,
+                              [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+/// The audio files of the folder, by name. The others that look like audio go to `skipped`.
+std::vector<fs::path> audioFilesIn(const fs::path& folder, std::vector<std::string>& skipped) {
     std::error_code error;
     const fs::directory_iterator entries(folder, error);
     if (error) throw std::runtime_error(fmt::format("Cannot read the folder {}: {}", folder.string(), error.message()));
-
-    std::vector<std::string> names;
+    std::vector<fs::path> candidates;
     for (const fs::path& path : entries) {
-        if (path.extension() == ".mp3" && fileExists(path)) names.push_back(path.stem().string());
+        if (isLowerCaseOf(AUDIO_EXTENSION, path.extension().string()) && fileExists(path)) candidates.push_back(path);
     }
-    std::ranges::sort(names);
-    return names;
+    std::ranges::sort(candidates);
+
+    std::vector<fs::path> files;
+    for (const fs::path& path : candidates) {
+        const std::string name = path.filename().string();
+        if (path.extension() != AUDIO_EXTENSION) {
+            skipped.push_back(
+                fmt::format("Skipped {:?}: the game takes only {:?} in lower case", name, AUDIO_EXTENSION));
+        } else if (fs::is_empty(path, error)) {
+            skipped.push_back(fmt::format("Skipped {:?}: it is empty", name));
+        } else {
+            files.push_back(path);
+        }
+    }
+    return files;
 }
 
 std::string rowOf(const std::string& name, bool isFree) {
@@ -47,12 +69,13 @@ std::string rowOf(const std::string& name, bool isFree) {
 FolderCatalogue FolderCatalogue::of(const fs::path& folder) {
     FolderCatalogue catalogue{.text = "title,songId,starsToUnlock,EMThreshold,type\n"};
     int rows = 0;
-    for (const std::string& name : songNamesIn(folder)) {
+    for (const fs::path& file : audioFilesIn(folder, catalogue.skipped)) {
+        const std::string name = file.stem().string();
         if (name.find_first_of(",\r\n") == std::string::npos) {
             catalogue.text += rowOf(name, rows++ < FREE_SONGS);
         } else {
             catalogue.skipped.push_back(
-                fmt::format("Skipped {:?}: its name has a comma or a line break", name + ".mp3"));
+                fmt::format("Skipped {:?}: its name has a comma or a line break", file.filename().string()));
         }
     }
     return catalogue;

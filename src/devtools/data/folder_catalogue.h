@@ -13,7 +13,8 @@ struct FolderCatalogue {
     static FolderCatalogue of(const std::filesystem::path& folder);
 
     std::string text;
-    /// One line for each file whose name no row can hold.
+    /// One line for each file that it leaves out: one that is empty, whose extension is not ".mp3" in lower case, or
+    /// whose name no row can hold.
     std::vector<std::string> skipped;
 };
 

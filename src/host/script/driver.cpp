@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/output_file.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -99,7 +100,9 @@ void Driver::pick(const std::filesystem::path& path) {
 }
 
 void Driver::screenshot(const std::filesystem::path& file) {
-    if (!host_.capture().savePng(file)) throw std::runtime_error("cannot write " + file.string());
+    const Bytes picture = host_.capture().encodePng();
+    if (picture.empty()) throw std::runtime_error("there is no picture to write to " + file.string());
+    writeOutput(file, picture);
 }
 
 void Driver::tapPixel(Vec2 pixel) {

@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -19,6 +21,8 @@ using Command = std::function<void(Driver&)>;
 
 constexpr double SCENE_PATIENCE_SECONDS = 600;
 constexpr std::string_view BLANKS = " \t\r";
+/// What some editors put at the start of a UTF-8 file.
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 std::string_view trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(BLANKS);
@@ -33,6 +37,17 @@ std::string_view cut(std::string_view& text, std::string_view separators) {
     return front;
 }
 
+/// Nothing when the word is not a number. One too small for a double rounds to 0; one too large has nothing to round
+/// to.
+std::optional<double> numberIn(std::string_view word) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (end != word.data() + word.size()) return std::nullopt;
+    if (error == std::errc::result_out_of_range) value = std::strtod(std::string(word).c_str(), nullptr);
+    if (value == HUGE_VAL) throw std::runtime_error(fmt::format("\"{}\" is too large", word));
+    return error == std::errc() || error == std::errc::result_out_of_range ? std::optional(value) : std::nullopt;
+}
+
 /// What follows the command word of a line.
 class Arguments {
 public:
@@ -42,12 +57,11 @@ public:
     double number() {
         const std::string_view word = cut(rest_, BLANKS);
         rest_ = trimmed(rest_);
-        double value = 0;
-        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value) || value < 0) {
+        const auto value = numberIn(word);
+        if (!value || !std::isfinite(*value) || *value < 0) {
             throw std::runtime_error(fmt::format("expected a number from 0 up, found \"{}\"", word));
         }
-        return value;
+        return *value;
     }
 
     Vec2 point() {
@@ -97,6 +111,7 @@ Command parseCommand(std::string_view word, Arguments& in) {
 }  // namespace
 
 Script::Script(std::string_view text) {
+    if (text.starts_with(BYTE_ORDER_MARK)) text.remove_prefix(BYTE_ORDER_MARK.size());
     for (int number = 1; !text.empty(); ++number) {
         std::string_view line = trimmed(cut(text, "\n"));
         if (line.empty() || line.starts_with('#')) continue;

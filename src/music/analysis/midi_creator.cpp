@@ -68,20 +68,27 @@ midi::MidiTrack NoteDataToMidiTrackQYX(std::span<const NoteData> noteDatas, std:
     return track;
 }
 
-bool NoteDataToFileMidiQYX(const std::filesystem::path& pathFile, std::span<const NoteData> noteDatas,
-                           std::uint16_t ticksPerQn, std::uint32_t microsPerQn) {
+Bytes noteFileBytes(std::span<const NoteData> noteDatas, std::uint16_t ticksPerQn, std::uint32_t microsPerQn) {
     midi::MidiTrack conductor;
     conductor.Messages = {midi::TempoEvent{.MicrosPerQn = microsPerQn},
                           midi::TimeSignature{.ClocksPerTick = 1, .ThirtySecondNotesPer24Clocks = 1}};
     const midi::MidiFile file(midi::MidiFormat::Single,
                               {conductor, NoteDataToMidiTrackQYX(noteDatas, ticksPerQn, microsPerQn)}, ticksPerQn);
     std::ostringstream bytes;
+    midi::MidiFileWriter::WriteSMF(file, bytes);
+    const ByteView written = asBytes(bytes.view());
+    return {written.begin(), written.end()};
+}
+
+bool NoteDataToFileMidiQYX(const std::filesystem::path& pathFile, std::span<const NoteData> noteDatas,
+                           std::uint16_t ticksPerQn, std::uint32_t microsPerQn) {
+    Bytes bytes;
     try {
-        midi::MidiFileWriter::WriteSMF(file, bytes);
+        bytes = noteFileBytes(noteDatas, ticksPerQn, microsPerQn);
     } catch (const std::exception&) {
         return false;
     }
-    return writeFile(pathFile, asBytes(bytes.view()));
+    return writeFile(pathFile, bytes);
 }
 
 }  // namespace MidiUtils

@@ -46,6 +46,9 @@ namespace MidiUtils {
 std::vector<NoteData> ConvertToNoteDatasQYX(const TimeNotes& timeNotes, float minDelta);
 midi::MidiTrack NoteDataToMidiTrackQYX(std::span<const NoteData> noteDatas, std::uint16_t ticksPerQn,
                                        std::uint32_t microsPerQn);
+/// The note file, with a conductor track and one of notes. Throws when it cannot be written.
+Bytes noteFileBytes(std::span<const NoteData> noteDatas, std::uint16_t ticksPerQn = TICKS_PER_QN,
+                    std::uint32_t microsPerQn = midi::DEFAULT_MICROS_PER_QN);
 /// Replaces the file whole. On a failure, which is logged, it stays as it was.
 [[nodiscard]] bool NoteDataToFileMidiQYX(const std::filesystem::path& pathFile, std::span<const NoteData> noteDatas,
                                          std::uint16_t ticksPerQn = TICKS_PER_QN,
