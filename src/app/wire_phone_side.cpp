@@ -16,7 +16,9 @@ PhoneTexts phoneTexts() {
             .noStorePage = tr("no_store_page"_phrase),
             .textCopied = tr("share_text_copied"_phrase),
             .pictureSavedAs = tr("share_picture_saved"_phrase),
-            .cannotSaveIn = tr("cannot_save_in"_phrase)};
+            .cannotSaveIn = tr("cannot_save_in"_phrase),
+            .storeInUse = tr("store_in_use"_phrase),
+            .progressSetAside = tr("progress_set_aside"_phrase)};
 }
 
 }  // namespace

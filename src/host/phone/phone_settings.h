@@ -15,6 +15,8 @@ struct PhoneTexts {
     std::string textCopied;
     std::string pictureSavedAs;
     std::string cannotSaveIn;
+    std::string storeInUse;
+    std::string progressSetAside;
 };
 
 /// What the game hands to its phone side.
