@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 #include "core/localisation/phrase.h"
+#include "core/localisation/varrel_localization.h"
 #include "core/settings/builtin_settings.h"
 #include "economy/adverts/java_receiver_ads.h"
 #include "host/host.h"
@@ -29,7 +30,8 @@ void wirePhoneSide(Host& host) {
                                  .storePage = builtin.storePage,
                                  .moreGamesPage = builtin.moreGamesPage,
                                  .privacyPage = builtin.privacyPage,
-                                 .texts = phoneTexts};
+                                 .texts = phoneTexts,
+                                 .speaksLanguage = [] { return !VarrelLocalization::CurrentLanguage().empty(); }};
 }
 
 }  // namespace vrillo

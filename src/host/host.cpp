@@ -67,6 +67,7 @@ void Host::step(double seconds) {
 }
 
 void Host::tellOfTheStore() {
+    if (!phoneSide_.settings.speaksLanguage()) return;
     if (const auto aside = Prefs::setAsideAs(); aside && !toldOfSetAside_) {
         toldOfSetAside_ = true;
         showToast(phoneSide_.settings.texts().progressSetAside + "\n" + aside->string());
