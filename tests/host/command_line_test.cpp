@@ -128,6 +128,8 @@ TEST_F(CommandLineTest, TheSameSeedProfileAndScriptGiveTheSameTrace) {
 
 TEST_F(CommandLineTest, OneCopyAtATimePlaysOnADataFolder) {
     auto first = startWaitingGame("held");
+    // So that all that changes in the folder is the second copy's.
+    first->freeze();
     const FolderState before = stateOf(dir / "held");
 
     const ShellResult second = play("quit\n", "--data-dir held");

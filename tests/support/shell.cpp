@@ -58,6 +58,11 @@ int BackgroundShell::wait() {
     return exitCode_;
 }
 
+void BackgroundShell::freeze() {
+    ::kill(process_, SIGSTOP);
+    waitpid(process_, nullptr, WUNTRACED);
+}
+
 void BackgroundShell::kill() {
     if (process_ != 0) ::kill(process_, SIGKILL);
     wait();

@@ -30,6 +30,8 @@ public:
 
     /// Its exit code, once it has ended; -1 when a signal ended it.
     int wait();
+    /// Stops it where it is, with all that it holds, until it is killed.
+    void freeze();
     void kill();
 
 private:

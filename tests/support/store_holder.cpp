@@ -36,10 +36,11 @@ StoreHolder::StoreHolder(const std::filesystem::path& database) {
     close(input[0]);
     close(output[1]);
     release_ = input[1];
+    // Open to the end, or the rest of its answer could end it.
+    answers_ = output[0];
 
     char answer = 0;
-    const bool held = failed == 0 && read(output[0], &answer, 1) == 1;
-    close(output[0]);
+    const bool held = failed == 0 && read(answers_, &answer, 1) == 1;
     if (!held) {
         letGo();
         throw std::runtime_error("cannot hold " + database.string());
@@ -52,6 +53,7 @@ StoreHolder::~StoreHolder() {
 
 void StoreHolder::letGo() {
     close(release_);
+    close(answers_);
     if (process_ != 0) waitpid(process_, nullptr, 0);
 }
 

@@ -20,6 +20,7 @@ private:
     int process_ = 0;
     /// Closing it lets go.
     int release_ = -1;
+    int answers_ = -1;
 };
 
 }  // namespace vrillo
