@@ -12,16 +12,21 @@
 
 #include "app/app.h"
 #include "app/options.h"
+#include "core/localisation/language_helper.h"
+#include "core/localisation/phrase.h"
 #include "engine/audio/mixer.h"
 #include "engine/base/log.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/trace.h"
+#include "host/folder_lock.h"
 #include "host/headless_host.h"
 #include "host/interrupt.h"
+#include "host/phone/desktop_phone_side.h"
 #include "host/script/driver.h"
 #include "host/script/script.h"
 #include "host/trace_file.h"
 #include "host/wav_file.h"
+#include "host/window/message_box.h"
 #include "host/window/window_host.h"
 
 namespace vrillo {
@@ -97,12 +102,27 @@ void play(const Options& options) {
     if (recording) recording->close();
 }
 
+/// Two copies on one folder would each write their own profile over the other's.
+int refuseSecondCopy(const Options& options) {
+    const std::string folder = options.host.dataDir.string();
+    fmt::print(stderr, "vrillo: the game is already running with the data folder {}\n", folder);
+    if (!options.headless) {
+        const std::string language = LanguageHelper::gameLanguage(desktopLanguage());
+        showMessageBox(trIn(language, "already_running"_phrase) + "\n" + folder, trIn(language, "ok"_phrase));
+    }
+    return EXIT_FAILURE;
+}
+
 }  // namespace
 }  // namespace vrillo
 
 int main(int count, char** arguments) {
     try {
-        if (const auto options = vrillo::parseOptions(count, arguments)) vrillo::play(*options);
+        const auto options = vrillo::parseOptions(count, arguments);
+        if (!options) return EXIT_SUCCESS;
+        const auto lock = vrillo::FolderLock::take(options->host.dataDir);
+        if (!lock) return vrillo::refuseSecondCopy(*options);
+        vrillo::play(*options);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "vrillo: {}\n", error.what());

@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 #include "core/localisation/phrase.h"
+#include "core/localisation/varrel_localization.h"
 #include "core/settings/builtin_settings.h"
 #include "economy/adverts/java_receiver_ads.h"
 #include "host/host.h"
@@ -16,7 +17,9 @@ PhoneTexts phoneTexts() {
             .noStorePage = tr("no_store_page"_phrase),
             .textCopied = tr("share_text_copied"_phrase),
             .pictureSavedAs = tr("share_picture_saved"_phrase),
-            .cannotSaveIn = tr("cannot_save_in"_phrase)};
+            .cannotSaveIn = tr("cannot_save_in"_phrase),
+            .storeInUse = tr("store_in_use"_phrase),
+            .progressSetAside = tr("progress_set_aside"_phrase)};
 }
 
 }  // namespace
@@ -27,7 +30,8 @@ void wirePhoneSide(Host& host) {
                                  .storePage = builtin.storePage,
                                  .moreGamesPage = builtin.moreGamesPage,
                                  .privacyPage = builtin.privacyPage,
-                                 .texts = phoneTexts};
+                                 .texts = phoneTexts,
+                                 .speaksLanguage = [] { return !VarrelLocalization::CurrentLanguage().empty(); }};
 }
 
 }  // namespace vrillo

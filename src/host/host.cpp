@@ -60,16 +60,27 @@ Vec2 Host::toScreen(Vec2 windowFraction) const {
 
 void Host::step(double seconds) {
     engine_.step(seconds);
-    warnIfNotSaving();
+    tellOfTheStore();
     if (!Screenshots::pending()) return;
     window();
     renderer_.serveScreenshots();
 }
 
-void Host::warnIfNotSaving() {
-    if (warnedNotSaving_ || !Prefs::problem()) return;
+void Host::tellOfTheStore() {
+    if (!phoneSide_.settings.speaksLanguage()) return;
+    if (const auto aside = Prefs::setAsideAs(); aside && !toldOfSetAside_) {
+        toldOfSetAside_ = true;
+        showToast(phoneSide_.settings.texts().progressSetAside + "\n" + aside->string());
+    }
+    const auto problem = Prefs::problem();
+    if (warnedNotSaving_ || !problem) return;
     warnedNotSaving_ = true;
-    showToast(phoneSide_.settings.texts().cannotSaveIn + "\n" + dataDir().string());
+    const PhoneTexts texts = phoneSide_.settings.texts();
+    if (*problem == Prefs::Problem::InUse) {
+        showToast(texts.storeInUse + "\n" + (dataDir() / Prefs::FILE_NAME).string());
+    } else {
+        showToast(texts.cannotSaveIn + "\n" + dataDir().string());
+    }
 }
 
 Window& Host::window() {

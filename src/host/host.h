@@ -55,7 +55,8 @@ protected:
     void followWindowSize();
 
 private:
-    void warnIfNotSaving();
+    /// Once each: that a damaged profile was set aside, and that the store cannot be written.
+    void tellOfTheStore();
 
     // The engine's textures need the window's context to the end.
     std::unique_ptr<Window> window_;
@@ -64,6 +65,7 @@ private:
     Engine engine_;
     Renderer renderer_;
     LogListener exceptionTracer_;
+    bool toldOfSetAside_ = false;
     bool warnedNotSaving_ = false;
 };
 

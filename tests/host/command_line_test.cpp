@@ -1,8 +1,12 @@
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <string>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/base/files.h"
 #include "engine/render/picture.h"
@@ -12,29 +16,57 @@
 namespace vrillo {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::StartsWith;
+
+/// Each file's size, content and time of change, by name.
+using FolderState = std::map<std::string, std::string>;
+
+FolderState stateOf(const fs::path& folder) {
+    FolderState files;
+    for (const fs::path& file : fs::directory_iterator(folder)) {
+        const std::string content(asText(readFile(file).value_or(Bytes())));
+        files[file.filename().string()] =
+            fmt::format("{} bytes, hash {:x}, changed at {}", content.size(), std::hash<std::string>()(content),
+                        fs::last_write_time(file).time_since_epoch().count());
+    }
+    return files;
+}
 
 class CommandLineTest : public testing::Test {
 protected:
     ShellResult shell(const std::string& command) { return runShell(dir.path(), command); }
 
+    std::string game(const std::string& options) const {
+        return runAs +
+               "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD XDG_DATA_HOME=$PWD/data " +
+               builtProgram("vrillo") + " " + options;
+    }
+
     /// The output is what it wrote to stderr.
     ShellResult run(const std::string& options, const std::string& script = "") {
         EXPECT_TRUE(writeFile(dir / "script", asBytes(script)));
-        return shell(game(options));
-    }
-
-    static std::string game(const std::string& options) {
-        return "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD XDG_DATA_HOME=$PWD/data " +
-               builtProgram("vrillo") + " " + options + " 2>&1";
+        return shell(game(options) + " 2>&1");
     }
 
     ShellResult play(const std::string& script, const std::string& options = "") {
         return run("--headless --script script " + options, script);
     }
 
+    /// A game on that folder that stays where start-up leaves it; it has entered the game when this returns.
+    std::unique_ptr<BackgroundShell> startWaitingGame(const std::string& folder) {
+        EXPECT_TRUE(writeFile(dir / "waiting", asBytes("wait 10000000\n")));
+        const std::string trace = folder + ".jsonl";
+        auto waiting = std::make_unique<BackgroundShell>(
+            dir.path(), game("--headless --script waiting --data-dir " + folder + " --trace " + trace));
+        waitUntilEntered(dir / trace);
+        return waiting;
+    }
+
     TempDir dir;
+    /// Put before every game's command line.
+    std::string runAs;
 };
 
 TEST_F(CommandLineTest, BadOptionsGetOneClearLine) {
@@ -112,7 +144,7 @@ TEST_F(CommandLineTest, AScreenshotGoesThroughALinkOrAPipeAndAFailedOneIsReporte
     ASSERT_TRUE(
         writeFile(dir / "script", asBytes("wait 0.2\nscreenshot link.png\nscreenshot pipe.png\nscreenshot full\n")));
     const ShellResult result = shell("mkfifo pipe.png && { timeout 60 cat pipe.png > piped.png & } && " +
-                                     game("--headless --script script") + "; played=$?; wait; exit $played");
+                                     game("--headless --script script") + " 2>&1; played=$?; wait; exit $played");
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.output, "vrillo: script line 4: cannot write full: No space left on device\n");
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.png"));
@@ -140,6 +172,41 @@ TEST_F(CommandLineTest, TheSameSeedProfileAndScriptGiveTheSameTrace) {
     const std::string first = traceOf("first");
     EXPECT_EQ(first, traceOf("second"));
     EXPECT_THAT(first, testing::Not(HasSubstr(R"("event":"exception")")));
+}
+
+TEST_F(CommandLineTest, OneCopyAtATimePlaysOnADataFolder) {
+    auto first = startWaitingGame("held");
+    // So that all that changes in the folder is the second copy's.
+    first->freeze();
+    const FolderState before = stateOf(dir / "held");
+
+    const ShellResult second = play("quit\n", "--data-dir held");
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_EQ(second.output,
+              "vrillo: the game is already running with the data folder " + (dir / "held").string() + "\n");
+    EXPECT_EQ(stateOf(dir / "held"), before) << "the second copy wrote to the folder";
+
+    EXPECT_EQ(play("quit\n", "--data-dir other").exitCode, 0) << "another folder is free";
+    first->kill();
+    const ShellResult afterAKill = play("quit\n", "--data-dir held");
+    EXPECT_EQ(afterAKill.exitCode, 0) << afterAKill.output;
+}
+
+TEST_F(CommandLineTest, CopiesOnAReadOnlyFolderRunAsTheyDidWithoutALock) {
+    ASSERT_EQ(play("quit\n", "--data-dir profile").exitCode, 0);
+    fs::remove(dir / "profile" / "vrillo.lock");
+    // Its traces go beside it.
+    fs::permissions(dir.path(), fs::perms::all);
+    fs::permissions(dir / "profile", static_cast<fs::perms>(0555));
+    if (geteuid() == 0) runAs = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+
+    auto first = startWaitingGame("profile");
+    const ShellResult second = play("quit\n", "--data-dir profile");
+    EXPECT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_THAT(second.output, HasSubstr("cannot be saved"));
+    EXPECT_FALSE(fileExists(dir / "profile" / "vrillo.lock"));
+    first->kill();
+    fs::permissions(dir / "profile", fs::perms::owner_all);
 }
 
 }  // namespace

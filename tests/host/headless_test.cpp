@@ -20,6 +20,7 @@
 #include "host/script/script.h"
 #include "host/trace_file.h"
 #include "support/game_test.h"
+#include "support/store_holder.h"
 
 namespace vrillo {
 namespace {
@@ -192,7 +193,30 @@ TEST_F(HeadlessTest, ThePlayerIsToldWhenNothingCanBeSaved) {
     ASSERT_TRUE(writeFile(dataDir(), asBytes("a file in the folder's place")));
     bootWithoutScene();
     waitUntil([] { return isVisible("Toast"); });
-    EXPECT_THAT(textOf("Toast"), HasSubstr("cannot be saved"));
+    EXPECT_THAT(textOf("Toast"), testing::AllOf(HasSubstr("read-only or full"), HasSubstr(dataDir().string())));
+}
+
+TEST_F(HeadlessTest, ThePlayerIsToldWhenAnotherProgramHoldsTheStore) {
+    bootWithoutScene();
+    quit();
+    const std::filesystem::path store = dataDir() / "prefs.db";
+    const StoreHolder holder(store);
+    bootWithoutScene();
+    waitUntil([] { return isVisible("Toast"); });
+    EXPECT_THAT(textOf("Toast"), testing::AllOf(HasSubstr("Another program is using its file"), HasSubstr(store)));
+}
+
+TEST_F(HeadlessTest, ThePlayerIsToldOnceThatADamagedProfileWasKeptAside) {
+    quit();
+    ASSERT_TRUE(writeFile(dataDir() / "prefs.db", asBytes(std::string(5000, 'x'))));
+    bootWithoutScene();
+    waitUntil([] { return isVisible("Toast"); });
+    EXPECT_THAT(textOf("Toast"),
+                testing::AllOf(HasSubstr("could not be read"), HasSubstr(dataDir() / "prefs.db.damaged")));
+
+    restart();
+    wait(3);
+    EXPECT_FALSE(isVisible("Toast"));
 }
 
 }  // namespace

@@ -154,5 +154,22 @@ TEST_F(WindowTest, TheClockFollowsTheAudioDeviceAndBothStopWhileMinimised) {
     EXPECT_TRUE(eventually([&] { return !counter->paused && Audio::mixer().position() > mixed; }));
 }
 
+TEST_F(WindowTest, ASecondCopyOnAFolderSaysInTheDesktopsMessageBoxThatTheGameIsRunning) {
+    ASSERT_TRUE(writeFile(dir / "waiting", asBytes("wait 10000000\n")));
+    const std::string game = builtProgram("vrillo") + " --data-dir data";
+    BackgroundShell first(dir.path(), game + " --headless --script waiting --trace first.jsonl");
+    waitUntilEntered(dir / "first.jsonl");
+
+    // The box needs a locale that is installed to show the player's letters.
+    BackgroundShell second(dir.path(), "env -u LANGUAGE LC_ALL=C.UTF-8 " + game + " 2>second.log");
+    const std::string box =
+        runShell(dir.path(), "timeout 60 xdotool search --sync --onlyvisible --name '^Vrillo$' | head -1 | tr -d '\\n'")
+            .output;
+    ASSERT_FALSE(box.empty()) << "no message box";
+    xdotool("windowfocus " + box + " key Return");
+    EXPECT_EQ(second.wait(), 1);
+    EXPECT_THAT(readTextFile(dir / "second.log").value_or(""), testing::HasSubstr("already running"));
+}
+
 }  // namespace
 }  // namespace vrillo

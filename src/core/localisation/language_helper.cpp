@@ -16,15 +16,23 @@ namespace {
 constexpr std::string_view DEVICE_INDONESIAN = "IN";
 constexpr std::string_view INDONESIAN = "ID";
 
-std::string deviceLanguage() {
-    std::string code = Utils::Get2LetterISOCodeFromSystemLanguage();
+std::string ownCode(std::string code) {
     return code == DEVICE_INDONESIAN ? std::string(INDONESIAN) : code;
+}
+
+std::string deviceLanguage() {
+    return ownCode(Utils::Get2LetterISOCodeFromSystemLanguage());
 }
 
 }  // namespace
 
 bool isLanguageSupported(std::string_view code) {
     return std::find(LANGUAGES.begin(), LANGUAGES.end(), asciiUpper(code)) != LANGUAGES.end();
+}
+
+std::string gameLanguage(std::string_view isoCode) {
+    std::string code = ownCode(Utils::gameLanguageCode(isoCode));
+    return isLanguageSupported(code) ? code : VarrelLocalization::FALLBACK_LANGUAGE;
 }
 
 void loadLanguageFileFromLocal() {

@@ -13,6 +13,12 @@ struct FallbackTexts {
     PhraseTable phrases = readBuiltinLanguage(VarrelLocalization::FALLBACK_LANGUAGE);
 };
 
+std::string inEnglish(Phrase phrase) {
+    const PhraseTable& fallbacks = state<FallbackTexts>().phrases;
+    const auto fallback = fallbacks.find(phrase.name());
+    return fallback != fallbacks.end() ? fallback->second : std::string(phrase.name());
+}
+
 }  // namespace
 
 std::string formatPhrase(std::string_view text, const std::vector<std::string>& values) {
@@ -35,10 +41,13 @@ std::string formatPhrase(std::string_view text, const std::vector<std::string>& 
 
 std::string tr(Phrase phrase) {
     std::string text = VarrelLocalization::GetTranslationText(phrase);
-    if (!text.empty()) return text;
-    const PhraseTable& fallbacks = state<FallbackTexts>().phrases;
-    const auto fallback = fallbacks.find(phrase.name());
-    return fallback != fallbacks.end() ? fallback->second : std::string(phrase.name());
+    return !text.empty() ? text : inEnglish(phrase);
+}
+
+std::string trIn(std::string_view language, Phrase phrase) {
+    const PhraseTable phrases = readBuiltinLanguage(language);
+    const auto text = phrases.find(phrase.name());
+    return text != phrases.end() && !text->second.empty() ? text->second : inEnglish(phrase);
 }
 
 }  // namespace vrillo

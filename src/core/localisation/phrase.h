@@ -40,4 +40,8 @@ std::string tr(Phrase phrase, const Values&... values) {
     return formatPhrase(tr(phrase), {fmt::to_string(values)...});
 }
 
+/// The phrase in that language's file that comes with the game, whichever language is current; failing that in
+/// English; failing that, its name. For words that are needed before a language is loaded.
+std::string trIn(std::string_view language, Phrase phrase);
+
 }  // namespace vrillo

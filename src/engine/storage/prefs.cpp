@@ -19,7 +19,7 @@ class Store {
 public:
     Store() {
         if (dataDir().empty()) return;
-        path_ = dataDir() / "prefs.db";
+        path_ = dataDir() / Prefs::FILE_NAME;
         try {
             openOrStartAfresh();
         } catch (const PrefsFileError& error) {
@@ -32,7 +32,8 @@ public:
     Store& operator=(const Store&) = delete;
 
     const PrefValues& values() const { return values_; }
-    const std::optional<std::string>& problem() const { return problem_; }
+    std::optional<Prefs::Problem> problem() const { return problem_; }
+    const std::optional<fs::path>& setAsideAs() const { return setAsideAs_; }
 
     template <class T>
     const T* find(std::string_view key) const {
@@ -81,9 +82,9 @@ private:
             open();
         } catch (const PrefsFileError& error) {
             if (!error.damaged) throw;
-            const fs::path aside = PrefsFile::setAside(path_);
+            setAsideAs_ = PrefsFile::setAside(path_);
             logWarning("{} is damaged ({}); it was set aside as {} and the game starts afresh", path_.string(),
-                       error.what(), aside.filename().string());
+                       error.what(), setAsideAs_->filename().string());
             open();
         }
     }
@@ -100,9 +101,9 @@ private:
 
     void report(const PrefsFileError& error) {
         if (problem_) return;
-        problem_ = fmt::format("Progress cannot be saved to {}: {}. Is the folder read-only or the disk full?",
-                               path_.string(), error.what());
-        logError("{}", *problem_);
+        problem_ = error.inUse ? Prefs::Problem::InUse : Prefs::Problem::CannotWrite;
+        logError("Progress cannot be saved to {}: {}. {}", path_.string(), error.what(),
+                 error.inUse ? "Another program is using the file." : "Is the folder read-only or the disk full?");
     }
 
     fs::path path_;
@@ -111,7 +112,8 @@ private:
     PrefKeys changed_;
     /// Otherwise a later save could put a newcomer's values over a profile that merely could not be read.
     bool valuesAreComplete_ = true;
-    std::optional<std::string> problem_;
+    std::optional<Prefs::Problem> problem_;
+    std::optional<fs::path> setAsideAs_;
 };
 
 }  // namespace
@@ -160,8 +162,12 @@ void Prefs::save() {
     state<Store>().save();
 }
 
-std::optional<std::string> Prefs::problem() {
+std::optional<Prefs::Problem> Prefs::problem() {
     return state<Store>().problem();
+}
+
+std::optional<fs::path> Prefs::setAsideAs() {
+    return state<Store>().setAsideAs();
 }
 
 }  // namespace vrillo

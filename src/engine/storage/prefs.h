@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,8 @@
 /// A change reaches the disk with the next `save`, or when the game ends. A value of another type reads as the
 /// fallback.
 namespace vrillo::Prefs {
+
+inline constexpr const char* FILE_NAME = "prefs.db";
 
 int getInt(std::string_view key, int fallback = 0);
 float getFloat(std::string_view key, float fallback = 0);
@@ -24,7 +27,16 @@ void clear();
 /// Writes all changes, or none of them. What could not be written is tried again by the next save.
 void save();
 
-/// A sentence for the player while the store cannot be written; it has been logged as well.
-std::optional<std::string> problem();
+enum class Problem {
+    /// The folder is read-only, the disk full or the like.
+    CannotWrite,
+    /// Another program holds the file.
+    InUse,
+};
+/// While the store cannot be written. What went wrong has been logged.
+std::optional<Problem> problem();
+
+/// The new name of the damaged file that the store was started afresh in place of, as the game opened it.
+std::optional<std::filesystem::path> setAsideAs();
 
 }  // namespace vrillo::Prefs

@@ -19,7 +19,8 @@ constexpr int BUSY_TIMEOUT_MS = 250;
     const int code = sqlite3_errcode(database);
     // The statements are fixed, so a plain error means that the table is not the one they were written for.
     throw PrefsFileError(sqlite3_errmsg(database),
-                         code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR);
+                         code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR,
+                         code == SQLITE_BUSY || code == SQLITE_LOCKED);
 }
 
 class Statement {

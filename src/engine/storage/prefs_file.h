@@ -18,10 +18,13 @@ using PrefValues = std::map<std::string, PrefValue, std::less<>>;
 using PrefKeys = std::set<std::string, std::less<>>;
 
 struct PrefsFileError : std::runtime_error {
-    PrefsFileError(const std::string& reason, bool isDamaged) : std::runtime_error(reason), damaged(isDamaged) {}
+    PrefsFileError(const std::string& reason, bool isDamaged, bool isInUse = false)
+        : std::runtime_error(reason), damaged(isDamaged), inUse(isInUse) {}
 
     /// The fault lies in the file's content, not in its surroundings.
     bool damaged;
+    /// Another program holds the file.
+    bool inUse;
 };
 
 /// The database behind the preference store. Every failure is thrown as a `PrefsFileError`.

@@ -18,7 +18,8 @@ namespace {
 constexpr const char* LOCALE_VARIABLES[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
 constexpr const char* NEUTRAL_LANGUAGE = "en";
 
-/// The language part of the first locale that is set; the locale need not be installed.
+}  // namespace
+
 std::string desktopLanguage() {
     for (const char* name : LOCALE_VARIABLES) {
         const char* value = std::getenv(name);
@@ -30,8 +31,6 @@ std::string desktopLanguage() {
     }
     return NEUTRAL_LANGUAGE;
 }
-
-}  // namespace
 
 CallResult DesktopPhoneSide::call(std::string_view method, std::span<const std::string> arguments) {
     if (onCall) onCall(method, arguments);

@@ -15,6 +15,10 @@
 
 namespace vrillo {
 
+/// The language part of the first locale that is set, as the desktop's programs read them; the locale need not be
+/// installed. A lower-case ISO 639 code such as "de"; "en" when none is set.
+std::string desktopLanguage();
+
 /// What a phone would do for the game, done on a desktop.
 class DesktopPhoneSide : public PhoneSide {
 public:

@@ -15,6 +15,8 @@ struct PhoneTexts {
     std::string textCopied;
     std::string pictureSavedAs;
     std::string cannotSaveIn;
+    std::string storeInUse;
+    std::string progressSetAside;
 };
 
 /// What the game hands to its phone side.
@@ -27,6 +29,8 @@ struct PhoneSettings {
     std::string privacyPage;
     /// In the player's language of the moment.
     std::function<PhoneTexts()> texts = [] { return PhoneTexts(); };
+    /// False until the game has chosen its language; what the host says by itself waits for it.
+    std::function<bool()> speaksLanguage = [] { return true; };
 };
 
 }  // namespace vrillo

@@ -40,7 +40,7 @@ Window::Window()
     : video_(SDL_INIT_VIDEO), window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {}
 
 std::unique_ptr<Window> Window::open(std::optional<Vec2> size) {
-    SDL_SetHint(SDL_HINT_APP_NAME, "Vrillo");
+    SDL_SetHint(SDL_HINT_APP_NAME, TITLE);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     std::unique_ptr<Window> window(new Window());
@@ -73,7 +73,7 @@ void Window::create(Vec2 size, std::uint32_t flags) {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    window_.reset(SDL_CreateWindow("Vrillo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+    window_.reset(SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
                                    static_cast<int>(size.y), SDL_WINDOW_OPENGL | flags));
     if (!window_) throwSdlError("cannot open a window");
     context_.reset(SDL_GL_CreateContext(window_.get()));

@@ -15,6 +15,8 @@ namespace vrillo {
 /// A window with a current OpenGL ES 3 context. Making one throws `std::runtime_error` when there is none to be had.
 class Window {
 public:
+    static constexpr const char* TITLE = "Vrillo";
+
     /// Without a size it is as large as suits the screen.
     static std::unique_ptr<Window> open(std::optional<Vec2> size);
     /// Needs no display and shows nothing.

@@ -112,5 +112,17 @@ TEST_F(Languages, AScenesOwnTableDetectsTheLanguageAndWinsWhileItIsEnabled) {
     EXPECT_EQ(text->text(), "Ja");
 }
 
+TEST_F(Languages, WordsBeforeAnyLanguageIsLoadedComeInTheDesktopsLanguageOrInEnglish) {
+    const std::pair<const char*, const char*> desktops[] = {
+        {"de", "Abbrechen"}, {"id", "Batal"},  {"pt", "Cancelar"}, {"ru", "Отмена"},
+        {"vi", "Hủy"},       {"en", "Cancel"}, {"fr", "Cancel"},   {"he", "Cancel"},
+    };
+    for (const auto& [desktop, cancel] : desktops) {
+        EXPECT_EQ(trIn(LanguageHelper::gameLanguage(desktop), "cancel"_phrase), cancel) << desktop;
+    }
+    EXPECT_EQ(VarrelLocalization::CurrentLanguage(), "");
+    EXPECT_FALSE(Prefs::has("VarrelLocalization.CurrentLanguage"));
+}
+
 }  // namespace
 }  // namespace vrillo

@@ -12,6 +12,7 @@
 #include "engine/base/files.h"
 #include "support/complaints.h"
 #include "support/engine_test.h"
+#include "support/store_holder.h"
 
 namespace vrillo {
 namespace {
@@ -95,10 +96,12 @@ TEST_F(PrefsTest, ADamagedStoreIsSetAsideAndTheGameStartsAfresh) {
         damage();
         EXPECT_EQ(Prefs::getInt("diamonds"), 0) << aside;
         EXPECT_TRUE(fileExists(dataDir() / aside));
+        EXPECT_EQ(Prefs::setAsideAs(), dataDir() / aside);
         EXPECT_THAT(std::exchange(complaints.lines, {}), ElementsAre(HasSubstr(aside)));
         saveDiamondsAndRestart(5);
         EXPECT_THAT(storedRows(), ElementsAre("diamonds integer 5"));
     }
+    EXPECT_FALSE(Prefs::setAsideAs());
 }
 
 TEST_F(PrefsTest, AFolderThatCannotBeMadeIsReportedOnceAndTheGameGoesOn) {
@@ -109,8 +112,8 @@ TEST_F(PrefsTest, AFolderThatCannotBeMadeIsReportedOnceAndTheGameGoesOn) {
         Prefs::save();
         EXPECT_EQ(Prefs::getInt("diamonds"), value);
     }
-    EXPECT_THAT(complaints.lines, ElementsAre(HasSubstr("cannot be saved")));
-    EXPECT_TRUE(Prefs::problem());
+    EXPECT_THAT(complaints.lines, ElementsAre(HasSubstr("read-only or the disk full")));
+    EXPECT_EQ(Prefs::problem(), Prefs::Problem::CannotWrite);
 }
 
 TEST_F(PrefsTest, AReadOnlyFolderIsStillRead) {
@@ -122,7 +125,7 @@ TEST_F(PrefsTest, AReadOnlyFolderIsStillRead) {
     ASSERT_EQ(seteuid(user == 0 ? NOBODY : user), 0);
 
     EXPECT_EQ(Prefs::getInt("diamonds"), 5);
-    EXPECT_TRUE(Prefs::problem());
+    EXPECT_EQ(Prefs::problem(), Prefs::Problem::CannotWrite);
 
     ASSERT_EQ(seteuid(user), 0);
     for (const fs::path& path : {file, dataDir(), dir.path()}) fs::permissions(path, fs::perms::owner_all);
@@ -140,12 +143,29 @@ TEST_F(PrefsTest, WhatAFullDiskRefusedIsWrittenByTheNextSave) {
     setrlimit(RLIMIT_FSIZE, &full);
     Prefs::save();
     setrlimit(RLIMIT_FSIZE, &before);
-    EXPECT_TRUE(Prefs::problem());
+    EXPECT_EQ(Prefs::problem(), Prefs::Problem::CannotWrite);
     EXPECT_THAT(storedRows(), ElementsAre("diamonds integer 5"));
 
     Prefs::save();
     EXPECT_FALSE(Prefs::problem());
     EXPECT_THAT(storedRows(), ElementsAre("diamonds integer 6", HasSubstr("large")));
+}
+
+TEST_F(PrefsTest, AStoreThatAnotherProgramHoldsIsReadAndSavedOnceItLetsGo) {
+    saveDiamondsAndRestart(5);
+    {
+        const StoreHolder holder(file);
+        restart();
+        EXPECT_EQ(Prefs::getInt("diamonds"), 5);
+        Prefs::setInt("diamonds", 6);
+        Prefs::save();
+        EXPECT_EQ(Prefs::problem(), Prefs::Problem::InUse);
+        EXPECT_THAT(storedRows(), ElementsAre("diamonds integer 5"));
+    }
+    EXPECT_THAT(complaints.lines, ElementsAre(HasSubstr("Another program is using the file")));
+    Prefs::save();
+    EXPECT_FALSE(Prefs::problem());
+    EXPECT_THAT(storedRows(), ElementsAre("diamonds integer 6"));
 }
 
 /// Saves ever higher numbers under two keys, and writes each to the pipe once it is saved.
