@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include <gmock/gmock.h>
@@ -77,6 +78,43 @@ TEST_F(ConversionTest, PutsANoteJustBehindEachHitAsSongtoolDoes) {
         runShell(dir.path(), songtool + " convert song.mp3 tool.mid && " + songtool + " notes tool.mid");
     EXPECT_EQ(readFile(dir / "tool.mid"), readFile(noteFile));
     EXPECT_EQ(tool.output, song.toJson() + "\n");
+}
+
+/// A piece of a shipped song, brought to each rate by outside tools: real music, whose bands a change of rate moves.
+TEST_F(ConversionTest, MusicAtAnyRateGivesTheCourseAndTheBeatsOfItsOwn) {
+    constexpr float FRAME = 1.0F / 30;
+    ASSERT_EQ(
+        runShell(dir.path(), fmt::format("mpg123 -q -w song.wav '{}'", (builtinDir() / "Neon Drive.mp3").string()))
+            .exitCode,
+        0);
+    const auto courseAt = [this](int rate) {
+        constexpr int SECONDS = 20;
+        const ShellResult made = runShell(dir.path(), fmt::format("sox song.wav -r {0} cut.wav trim 0 {1} && "
+                                                                  "lame --quiet -f --resample {2} cut.wav {0}.mp3 2>&1",
+                                                                  rate, SECONDS, rate / 1000.0));
+        EXPECT_EQ(made.exitCode, 0) << made.output;
+        convert(dir / fmt::format("{}.mp3", rate), noteFile);
+        step(3);
+        std::vector<float> times;
+        for (const SongModel::Note& note : SongModel::Song::fromNoteFile(readFile(noteFile).value()).mainTrack().notes)
+            times.push_back(note.time);
+        return times;
+    };
+    const std::vector<float> reference = courseAt(44100);
+    const MidiHelper::Findings beats = MidiHelper::findings();
+    ASSERT_GT(reference.size(), 30);
+
+    for (const int rate : {48000, 22050, 16000, 11025}) {
+        const std::vector<float> course = courseAt(rate);
+        const auto onTime = std::ranges::count_if(course, [&](float time) {
+            return std::ranges::any_of(reference, [time](float other) { return std::abs(time - other) <= FRAME; });
+        });
+        EXPECT_NEAR(course.size(), reference.size(), 2) << rate;
+        EXPECT_GE(onTime, course.size() * 9 / 10) << rate;
+        EXPECT_NEAR(MidiHelper::findings().bpm, beats.bpm, 1) << rate;
+        EXPECT_NEAR(MidiHelper::findings().totalBeats, beats.totalBeats, 1) << rate;
+        EXPECT_NEAR(MidiHelper::findings().firstBeat.index, beats.firstBeat.index, 1) << rate;
+    }
 }
 
 TEST_F(ConversionTest, EveryFailureIsReportedOnceAndLeavesNoFile) {
