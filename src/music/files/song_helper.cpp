@@ -1,6 +1,7 @@
 #include "music/files/song_helper.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "core/app/game_system.h"
@@ -28,10 +29,12 @@ std::string revisionKey(const SongData& song) {
     return "revision_" + song.file;
 }
 
-void reportFailure(const SongData& song) {
+/// Without a cause, the player is told to try again, with advice for the kind of song.
+void reportFailure(const SongData& song, std::optional<Phrase> cause = std::nullopt) {
     logError("download track file error");
     const std::string advice = tr(song.isImported() ? "import_advice"_phrase : "download_advice"_phrase);
-    DialogUtil::showDialogConfirm(tr("error"_phrase), tr("network_error_msg"_phrase) + "\n" + advice, tr("ok"_phrase));
+    const std::string text = cause ? tr(*cause) : tr("network_error_msg"_phrase) + "\n" + advice;
+    DialogUtil::showDialogConfirm(tr("error"_phrase), text, tr("ok"_phrase));
     Upward::screens().releaseSongbook();
 }
 
@@ -50,10 +53,13 @@ public:
     Fetch& operator=(const Fetch&) = delete;
 
     void convert() {
-        start(DownloadHelper::GenerateDataLocal(*song_, showingProgress(), [this](bool isSuccess) {
-            if (isSuccess) SongData::ChangeIsConvert(song_->songId);
-            fileEnded(isSuccess);
-        }));
+        start(DownloadHelper::GenerateDataLocal(*song_, showingProgress(),
+                                                [this](std::optional<DownloadHelper::ImportFailure> failure) {
+                                                    if (!failure) SongData::ChangeIsConvert(song_->songId);
+                                                    if (failure == DownloadHelper::ImportFailure::DiskFull)
+                                                        cause_ = "import_disk_full"_phrase;
+                                                    fileEnded(!failure);
+                                                }));
     }
 
     void copy(const fs::path& audioPath, const fs::path& notePath) {
@@ -125,7 +131,7 @@ private:
             if (!isSuccess) Upward::screens().releaseSongbook();
         } else if (failed_) {
             end();
-            reportFailure(*song_);
+            reportFailure(*song_, cause_);
         } else {
             Prefs::setInt(revisionKey(*song_), song_->revision);
             showProgress(1);
@@ -140,6 +146,8 @@ private:
     std::vector<RoutineHandle> routines_;
     int filesRunning_ = 0;
     bool failed_ = false;
+    /// Of a failure, when it is known.
+    std::optional<Phrase> cause_;
     float progress_ = 0;
     double lastMove_ = Time::unscaledNow();
 };
