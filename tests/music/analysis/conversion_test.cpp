@@ -164,29 +164,34 @@ TEST_F(ConversionTest, TheCacheStandsInForAudioOfTheSameNameAndLength) {
     EXPECT_EQ(onsetsOf(6, 2), 3);
 }
 
-TEST_F(ConversionTest, TheAnalyserKeepsAheadOfAPlayingSource) {
-    writeMp3(audio, drumHits(16, 1, 0.5));
-    const auto analyser = host->get<Cadenzor>();
-    analyser->audioSourceFake = host->add<AudioSource>();
-    std::vector<std::pair<int, int>> frames;
-    bool ended = false;
-    analyser->FrameChanged.connect(host, [&frames](int frame, int analysed) { frames.emplace_back(frame, analysed); });
-    analyser->SongEnded.connect(host, [&ended] { ended = true; });
-    analyser->setAudioClip(audio);
-    wait(1);
-    EXPECT_TRUE(analyser->songLoaded());
-    EXPECT_EQ(analyser->results().lastFrame(), 384);
-    EXPECT_TRUE(frames.empty());
+TEST_F(ConversionTest, TheAnalyserKeepsAheadOfAPlayingSourceAtAnyRate) {
+    for (const int rate : {44100, 22050}) {
+        writeMp3(audio, drumHits(16, 1, 0.5, rate), rate);
+        const Object player = makeObject();
+        const auto analyser = player->add<Cadenzor>();
+        analyser->audioSourceFake = player->add<AudioSource>();
+        std::vector<std::pair<int, int>> frames;
+        bool ended = false;
+        analyser->FrameChanged.connect(player,
+                                       [&frames](int frame, int analysed) { frames.emplace_back(frame, analysed); });
+        analyser->SongEnded.connect(player, [&ended] { ended = true; });
+        analyser->setAudioClip(audio);
+        wait(1);
+        EXPECT_TRUE(analyser->songLoaded());
+        EXPECT_EQ(analyser->results().lastFrame(), 384);
+        EXPECT_TRUE(frames.empty());
 
-    analyser->audioSourceFake->play();
-    wait(2);
-    EXPECT_NEAR(frames.size(), 60, 1);
-    EXPECT_THAT(frames.at(49), FieldsAre(50, 434));
-    EXPECT_FALSE(ended);
-    wait(14.5);
-    EXPECT_TRUE(ended);
-    EXPECT_TRUE(analyser->analysisDone());
-    EXPECT_NEAR(analyser->currentBeat().bpm, 120, 2);
+        analyser->audioSourceFake->play();
+        wait(2);
+        EXPECT_NEAR(frames.size(), 60, 1) << rate;
+        EXPECT_THAT(frames.at(49), FieldsAre(50, 434)) << rate;
+        EXPECT_FALSE(ended);
+        wait(14.5);
+        EXPECT_TRUE(ended) << rate;
+        EXPECT_TRUE(analyser->analysisDone());
+        EXPECT_NEAR(analyser->currentBeat().bpm, 120, 2) << rate;
+        player->destroy();
+    }
 }
 
 TEST(Songtool, BadInputGivesOneLineAndExitCode1) {
