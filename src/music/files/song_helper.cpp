@@ -53,13 +53,8 @@ public:
     Fetch& operator=(const Fetch&) = delete;
 
     void convert() {
-        start(DownloadHelper::GenerateDataLocal(*song_, showingProgress(),
-                                                [this](std::optional<DownloadHelper::ImportFailure> failure) {
-                                                    if (!failure) SongData::ChangeIsConvert(song_->songId);
-                                                    if (failure == DownloadHelper::ImportFailure::DiskFull)
-                                                        cause_ = "import_disk_full"_phrase;
-                                                    fileEnded(!failure);
-                                                }));
+        start(
+            DownloadHelper::GenerateDataLocal(*song_, showingProgress(), [this](auto failure) { imported(failure); }));
     }
 
     void copy(const fs::path& audioPath, const fs::path& notePath) {
@@ -104,6 +99,12 @@ private:
             progress_ = fraction;
             lastMove_ = Time::unscaledNow();
         };
+    }
+
+    void imported(std::optional<DownloadHelper::ImportFailure> failure) {
+        if (!failure) SongData::ChangeIsConvert(song_->songId);
+        if (failure == DownloadHelper::ImportFailure::DiskFull) cause_ = "import_disk_full"_phrase;
+        fileEnded(!failure);
     }
 
     DownloadHelper::OnComplete completion() {

@@ -33,8 +33,8 @@ bool dataFolderHasRoomFor(const fs::path& picked) {
     return error || space.available >= size + SPARE_BYTES;
 }
 
-/// Of a file that could not be stored: the disk, or else the file itself.
-DownloadHelper::ImportFailure storingFailure(const fs::path& picked) {
+/// Of an import that has failed on the way: a data folder without room, or else the file itself.
+DownloadHelper::ImportFailure failureOf(const fs::path& picked) {
     if (dataFolderHasRoomFor(picked)) return DownloadHelper::ImportFailure::NoPlayableMusic;
     logError("The data folder has no room for {}", picked.string());
     return DownloadHelper::ImportFailure::DiskFull;
@@ -124,11 +124,11 @@ Routine DownloadHelper::GenerateDataLocal(SongData song, OnProgress onProgress, 
         co_return onComplete(ImportFailure::NoPlayableMusic);
     }
     // Before the analysis, which takes a while, since its outcome could not be kept.
-    if (!dataFolderHasRoomFor(picked)) co_return onComplete(storingFailure(picked));
+    if (!dataFolderHasRoomFor(picked)) co_return onComplete(failureOf(picked));
 
     const Conversion conversion(picked, notePath->string() + ".plain", onProgress);
     co_await conversion;
-    if (!conversion.notes()) co_return onComplete(storingFailure(picked));
+    if (!conversion.notes()) co_return onComplete(failureOf(picked));
     const auto container = containerOf(*conversion.notes());
     if (!container) co_return onComplete(ImportFailure::NoPlayableMusic);
 
@@ -137,7 +137,7 @@ Routine DownloadHelper::GenerateDataLocal(SongData song, OnProgress onProgress, 
     AudioCopy audioCopy(*audioPath);
     Job<bool> copy = copyInBackground(picked, *audioPath);
     co_await copy;
-    if (!copy.take() || !writeFile(*notePath, *container)) co_return onComplete(storingFailure(picked));
+    if (!copy.take() || !writeFile(*notePath, *container)) co_return onComplete(failureOf(picked));
     audioCopy.keep();
     onComplete(std::nullopt);
 }

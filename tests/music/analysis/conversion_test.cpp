@@ -83,10 +83,8 @@ TEST_F(ConversionTest, PutsANoteJustBehindEachHitAsSongtoolDoes) {
 /// A piece of a shipped song, brought to each rate by outside tools: real music, whose bands a change of rate moves.
 TEST_F(ConversionTest, MusicAtAnyRateGivesTheCourseAndTheBeatsOfItsOwn) {
     constexpr float FRAME = 1.0F / 30;
-    ASSERT_EQ(
-        runShell(dir.path(), fmt::format("mpg123 -q -w song.wav '{}'", (builtinDir() / "Neon Drive.mp3").string()))
-            .exitCode,
-        0);
+    const std::string decode = fmt::format("mpg123 -q -w song.wav '{}'", (builtinDir() / "Neon Drive.mp3").string());
+    ASSERT_EQ(runShell(dir.path(), decode).exitCode, 0);
     const auto courseAt = [this](int rate) {
         constexpr int SECONDS = 20;
         const ShellResult made = runShell(dir.path(), fmt::format("sox song.wav -r {0} cut.wav trim 0 {1} && "
@@ -95,9 +93,9 @@ TEST_F(ConversionTest, MusicAtAnyRateGivesTheCourseAndTheBeatsOfItsOwn) {
         EXPECT_EQ(made.exitCode, 0) << made.output;
         convert(dir / fmt::format("{}.mp3", rate), noteFile);
         step(3);
+        const auto song = SongModel::Song::fromNoteFile(readFile(noteFile).value());
         std::vector<float> times;
-        for (const SongModel::Note& note : SongModel::Song::fromNoteFile(readFile(noteFile).value()).mainTrack().notes)
-            times.push_back(note.time);
+        for (const SongModel::Note& note : song.mainTrack().notes) times.push_back(note.time);
         return times;
     };
     const std::vector<float> reference = courseAt(44100);
