@@ -22,5 +22,6 @@ vrillo_library(sdl sdl2)
 vrillo_library(spdlog spdlog)
 vrillo_library(sqlite sqlite3)
 vrillo_library(stb stb)
+vrillo_library(swresample libswresample libavutil)
 
 add_compile_definitions(SPDLOG_COMPILED_LIB SPDLOG_SHARED_LIB SPDLOG_FMT_EXTERNAL FMT_SHARED)

@@ -18,8 +18,11 @@ declare -A sources=(
     [container]="$keys music/crypto/prx_dex_compiler"
     [content]="$keys music/midi/stream_extensions music/content/binary_content_file music/content/crypto_helper
                music/content/note_generation"
-    [mp3]="engine/audio/mp3 music/analysis/band_analysis music/analysis/beat_* music/analysis/s* music/analysis/tolvane_fft"
+    [mp3]="engine/audio/mp3 engine/audio/rate_converter engine/base/module music/analysis/band_analysis
+           music/analysis/beat_* music/analysis/s* music/analysis/tolvane_fft"
 )
+# The module that the mp3 fuzzer loads for audio that is not at 44.1 kHz, as the game does.
+resampler=$out/lib/vrillo_resample.so
 targets=("$@")
 [ $# -gt 0 ] || targets=("${!sources[@]}")
 
@@ -49,6 +52,8 @@ write_build_file() {
     echo "  depfile = \$out.d"
     echo "rule link"
     echo "  command = clang++ $flags -fsanitize=fuzzer \$in -o \$out $(pkg-config --libs spdlog libcrypto libmpg123)"
+    echo "rule module"
+    echo "  command = clang++ -std=c++20 $flags -shared -fPIC -Isrc \$in -o \$out $(pkg-config --libs libswresample libavutil)"
     local -A listed
     local target name file objects
     for target in "${!sources[@]}"; do
@@ -60,12 +65,13 @@ write_build_file() {
         done
         echo "build $out/bin/$target: link$objects"
     done
+    echo "build $resampler: module src/engine/audio/module/swr_rate_converter.cpp"
 }
 
 mkdir -p $out/share/vrillo
 cp assets/config/settings.json $out/share/vrillo/
 write_build_file > $out/build.ninja
-ninja --quiet -f $out/build.ninja "${targets[@]/#/$out/bin/}"
+ninja --quiet -f $out/build.ninja "${targets[@]/#/$out/bin/}" "$resampler"
 
 declare -A runs
 for target in "${targets[@]}"; do

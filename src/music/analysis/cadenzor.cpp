@@ -98,8 +98,10 @@ void Cadenzor::followPlayback() {
     if (!songLoaded_ || !audioSourceFake || !audioSourceFake->isPlaying()) return;
     constexpr double FRAME_SAMPLES = SongAnalysis::frameSpacing;
     const AudioSource& source = *audioSourceFake;
-    const auto position = static_cast<double>(source.timeSamples());
-    const double advance = double{Time::unscaledDelta()} * source.clip()->sampleRate() * source.pitch();
+    // The analysis counts its frames at its own rate, whatever the clip's.
+    const double position =
+        static_cast<double>(source.timeSamples()) * SongAnalysis::sampleRate / source.clip()->sampleRate();
+    const double advance = double{Time::unscaledDelta()} * SongAnalysis::sampleRate * source.pitch();
     currentSample_ =
         std::clamp(currentSample_ + advance, std::max(0.0, position - FRAME_SAMPLES / 2), position + FRAME_SAMPLES / 2);
 

@@ -19,6 +19,8 @@ struct SampleStream {
     std::function<std::size_t(std::span<float>)> read;
 
     static SampleStream of(Mp3Decoder decoder);
+    /// The same audio at another rate. It stays as it is, with the reason logged, where it cannot be converted.
+    static SampleStream resampled(SampleStream stream, int frequency);
 };
 
 }  // namespace vrillo

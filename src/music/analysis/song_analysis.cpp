@@ -13,7 +13,7 @@ constexpr int CHANGE_DELAY = 200;
 }  // namespace
 
 SongAnalysis::SongAnalysis(SampleStream stream, bool trackBeat)
-    : stream_(std::move(stream)),
+    : stream_(SampleStream::resampled(std::move(stream), sampleRate)),
       trackBeat_(trackBeat),
       totalFrames_(static_cast<int>(stream_.samples / frameSpacing)),
       frameLength_(stream_.frequency > 0 ? 1 / (static_cast<float>(stream_.frequency) / frameSpacing) : 0),

@@ -19,6 +19,8 @@ namespace vrillo {
 /// The onsets, beats and changes of one piece of audio. Used by one thread at a time.
 class SongAnalysis {
 public:
+    /// Audio at other rates is brought to this, so that frames, bands and beats are the same whatever the rate.
+    static constexpr int sampleRate = 44100;
     /// In samples of one channel.
     static constexpr int fftWindowSize = 2048;
     static constexpr int frameSpacing = 1470;

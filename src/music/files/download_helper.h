@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/render/sprite.h"
@@ -41,8 +42,13 @@ Routine downloadTextFile(std::string url, std::filesystem::path filePath, OnComp
 Routine download(std::string name, std::filesystem::path filePath, OnFetched onComplete);
 Routine downloadx(std::string name, std::filesystem::path filePath, OnProgress onProgress, OnFetched onComplete);
 
+/// Why an import failed, so that the player can be told what to do.
+enum class ImportFailure { NoPlayableMusic, DiskFull };
+/// Nothing after a success.
+using OnImported = std::function<void(std::optional<ImportFailure>)>;
+
 /// Gives an imported song its encrypted note file and its copy of the picked audio file.
-Routine GenerateDataLocal(SongData song, OnProgress onProgress, OnComplete onComplete);
+Routine GenerateDataLocal(SongData song, OnProgress onProgress, OnImported onComplete);
 
 /// In seconds: the pause before each fetch, in which the loading dialog comes in.
 inline constexpr double START_DELAY = 0.5;

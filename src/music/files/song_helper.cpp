@@ -1,6 +1,7 @@
 #include "music/files/song_helper.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "core/app/game_system.h"
@@ -32,7 +33,9 @@ std::string revisionKey(const SongData& song) {
     return "revision_" + song.file;
 }
 
-std::string messageOn(const SongData& song, Fetched failure) {
+/// A known cause is told as it is; otherwise the player is told to try again, with advice for the kind of song.
+std::string messageOn(const SongData& song, Fetched failure, std::optional<Phrase> cause) {
+    if (cause) return tr(*cause);
     if (failure == Fetched::Unwritable) {
         const auto folder = song.notePath().value_or(dataDir() / song.file).parent_path();
         return tr("song_cannot_be_saved_in"_phrase) + "\n" + folder.string();
@@ -41,9 +44,10 @@ std::string messageOn(const SongData& song, Fetched failure) {
     return tr("network_error_msg"_phrase) + "\n" + advice;
 }
 
-void reportFailure(const SongData& song, Fetched failure = Fetched::Unavailable) {
+void reportFailure(const SongData& song, Fetched failure = Fetched::Unavailable,
+                   std::optional<Phrase> cause = std::nullopt) {
     logError("download track file error");
-    DialogUtil::showDialogConfirm(tr("error"_phrase), messageOn(song, failure), tr("ok"_phrase));
+    DialogUtil::showDialogConfirm(tr("error"_phrase), messageOn(song, failure, cause), tr("ok"_phrase));
     Upward::screens().releaseSongbook();
 }
 
@@ -74,10 +78,8 @@ public:
     Fetch& operator=(const Fetch&) = delete;
 
     void convert() {
-        start(DownloadHelper::GenerateDataLocal(*song_, showingProgress(), [this](bool isSuccess) {
-            if (isSuccess) SongData::ChangeIsConvert(song_->songId);
-            fileEnded(isSuccess ? Fetched::Stored : Fetched::Unavailable);
-        }));
+        start(
+            DownloadHelper::GenerateDataLocal(*song_, showingProgress(), [this](auto failure) { imported(failure); }));
     }
 
     void copy(const fs::path& audioPath, const fs::path& notePath) {
@@ -124,6 +126,12 @@ private:
         };
     }
 
+    void imported(std::optional<DownloadHelper::ImportFailure> failure) {
+        if (!failure) SongData::ChangeIsConvert(song_->songId);
+        if (failure == DownloadHelper::ImportFailure::DiskFull) cause_ = "import_disk_full"_phrase;
+        fileEnded(failure ? Fetched::Unavailable : Fetched::Stored);
+    }
+
     DownloadHelper::OnFetched completion() {
         return [this](Fetched outcome) { fileEnded(outcome); };
     }
@@ -151,7 +159,7 @@ private:
             if (!isSuccess) Upward::screens().releaseSongbook();
         } else if (failure_ != Fetched::Stored) {
             end();
-            reportFailure(*song_, failure_);
+            reportFailure(*song_, failure_, cause_);
         } else {
             Prefs::setInt(revisionKey(*song_), song_->revision);
             showProgress(1);
@@ -167,6 +175,8 @@ private:
     int filesRunning_ = 0;
     /// The worst outcome so far.
     Fetched failure_ = Fetched::Stored;
+    /// Of a failure, when it is known.
+    std::optional<Phrase> cause_;
     float progress_ = 0;
     double lastMove_ = Time::unscaledNow();
 };

@@ -16,9 +16,28 @@ namespace vrillo {
 namespace fs = std::filesystem;
 namespace {
 
+/// Kept free beside the copy of the picked file: for its note file and the player's other saves.
+constexpr std::uintmax_t SPARE_BYTES = 256 * 1024;
+
 void removeIfThere(const fs::path& file) {
     std::error_code ignored;
     fs::remove(file, ignored);
+}
+
+/// True also when it cannot be told.
+bool dataFolderHasRoomFor(const fs::path& picked) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(picked, error);
+    if (error) return true;
+    const fs::space_info space = fs::space(dataDir(), error);
+    return error || space.available >= size + SPARE_BYTES;
+}
+
+/// Of an import that has failed on the way: a data folder without room, or else the file itself.
+DownloadHelper::ImportFailure failureOf(const fs::path& picked) {
+    if (dataFolderHasRoomFor(picked)) return DownloadHelper::ImportFailure::NoPlayableMusic;
+    logError("The data folder has no room for {}", picked.string());
+    return DownloadHelper::ImportFailure::DiskFull;
 }
 
 /// One run of the converter, which ends when this goes. The plain note file leaves the disk as soon as it is written.
@@ -94,7 +113,7 @@ Job<bool> copyInBackground(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
-Routine DownloadHelper::GenerateDataLocal(SongData song, OnProgress onProgress, OnComplete onComplete) {
+Routine DownloadHelper::GenerateDataLocal(SongData song, OnProgress onProgress, OnImported onComplete) {
     co_await seconds(START_DELAY);
     const fs::path picked = song.file;
     song.file = song.mp3;
@@ -102,26 +121,25 @@ Routine DownloadHelper::GenerateDataLocal(SongData song, OnProgress onProgress, 
     const auto audioPath = song.audioPath();
     if (!notePath || !audioPath || !fileExists(picked)) {
         logError("Cannot import {}", picked.string());
-        onComplete(false);
-        co_return;
+        co_return onComplete(ImportFailure::NoPlayableMusic);
     }
+    // Before the analysis, which takes a while, since its outcome could not be kept.
+    if (!dataFolderHasRoomFor(picked)) co_return onComplete(failureOf(picked));
 
     const Conversion conversion(picked, notePath->string() + ".plain", onProgress);
     co_await conversion;
-    const auto container = conversion.notes() ? containerOf(*conversion.notes()) : std::nullopt;
-    if (!container) {
-        onComplete(false);
-        co_return;
-    }
+    if (!conversion.notes()) co_return onComplete(failureOf(picked));
+    const auto container = containerOf(*conversion.notes());
+    if (!container) co_return onComplete(ImportFailure::NoPlayableMusic);
 
     // Copied last, so that a file that is no song never takes up room in the data folder. The copy is declared
     // first so that it is removed only after its worker has ended.
     AudioCopy audioCopy(*audioPath);
     Job<bool> copy = copyInBackground(picked, *audioPath);
     co_await copy;
-    const bool stored = copy.take() && writeFile(*notePath, *container);
-    if (stored) audioCopy.keep();
-    onComplete(stored);
+    if (!copy.take() || !writeFile(*notePath, *container)) co_return onComplete(failureOf(picked));
+    audioCopy.keep();
+    onComplete(std::nullopt);
 }
 
 }  // namespace vrillo

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include <gmock/gmock.h>
@@ -79,6 +80,41 @@ TEST_F(ConversionTest, PutsANoteJustBehindEachHitAsSongtoolDoes) {
     EXPECT_EQ(tool.output, song.toJson() + "\n");
 }
 
+/// A piece of a shipped song, brought to each rate by outside tools: real music, whose bands a change of rate moves.
+TEST_F(ConversionTest, MusicAtAnyRateGivesTheCourseAndTheBeatsOfItsOwn) {
+    constexpr float FRAME = 1.0F / 30;
+    const std::string decode = fmt::format("mpg123 -q -w song.wav '{}'", (builtinDir() / "Neon Drive.mp3").string());
+    ASSERT_EQ(runShell(dir.path(), decode).exitCode, 0);
+    const auto courseAt = [this](int rate) {
+        constexpr int SECONDS = 20;
+        const ShellResult made = runShell(dir.path(), fmt::format("sox song.wav -r {0} cut.wav trim 0 {1} && "
+                                                                  "lame --quiet -f --resample {2} cut.wav {0}.mp3 2>&1",
+                                                                  rate, SECONDS, rate / 1000.0));
+        EXPECT_EQ(made.exitCode, 0) << made.output;
+        convert(dir / fmt::format("{}.mp3", rate), noteFile);
+        step(3);
+        const auto song = SongModel::Song::fromNoteFile(readFile(noteFile).value());
+        std::vector<float> times;
+        for (const SongModel::Note& note : song.mainTrack().notes) times.push_back(note.time);
+        return times;
+    };
+    const std::vector<float> reference = courseAt(44100);
+    const MidiHelper::Findings beats = MidiHelper::findings();
+    ASSERT_GT(reference.size(), 30);
+
+    for (const int rate : {48000, 22050, 16000, 11025}) {
+        const std::vector<float> course = courseAt(rate);
+        const auto onTime = std::ranges::count_if(course, [&](float time) {
+            return std::ranges::any_of(reference, [time](float other) { return std::abs(time - other) <= FRAME; });
+        });
+        EXPECT_NEAR(course.size(), reference.size(), 2) << rate;
+        EXPECT_GE(onTime, course.size() * 9 / 10) << rate;
+        EXPECT_NEAR(MidiHelper::findings().bpm, beats.bpm, 1) << rate;
+        EXPECT_NEAR(MidiHelper::findings().totalBeats, beats.totalBeats, 1) << rate;
+        EXPECT_NEAR(MidiHelper::findings().firstBeat.index, beats.firstBeat.index, 1) << rate;
+    }
+}
+
 TEST_F(ConversionTest, EveryFailureIsReportedOnceAndLeavesNoFile) {
     const std::function<void()> mishaps[] = {
         [this] { convert(dir / "missing.mp3", noteFile); },
@@ -126,29 +162,34 @@ TEST_F(ConversionTest, TheCacheStandsInForAudioOfTheSameNameAndLength) {
     EXPECT_EQ(onsetsOf(6, 2), 3);
 }
 
-TEST_F(ConversionTest, TheAnalyserKeepsAheadOfAPlayingSource) {
-    writeMp3(audio, drumHits(16, 1, 0.5));
-    const auto analyser = host->get<Cadenzor>();
-    analyser->audioSourceFake = host->add<AudioSource>();
-    std::vector<std::pair<int, int>> frames;
-    bool ended = false;
-    analyser->FrameChanged.connect(host, [&frames](int frame, int analysed) { frames.emplace_back(frame, analysed); });
-    analyser->SongEnded.connect(host, [&ended] { ended = true; });
-    analyser->setAudioClip(audio);
-    wait(1);
-    EXPECT_TRUE(analyser->songLoaded());
-    EXPECT_EQ(analyser->results().lastFrame(), 384);
-    EXPECT_TRUE(frames.empty());
+TEST_F(ConversionTest, TheAnalyserKeepsAheadOfAPlayingSourceAtAnyRate) {
+    for (const int rate : {44100, 22050}) {
+        writeMp3(audio, drumHits(16, 1, 0.5, rate), rate);
+        const Object player = makeObject();
+        const auto analyser = player->add<Cadenzor>();
+        analyser->audioSourceFake = player->add<AudioSource>();
+        std::vector<std::pair<int, int>> frames;
+        bool ended = false;
+        analyser->FrameChanged.connect(player,
+                                       [&frames](int frame, int analysed) { frames.emplace_back(frame, analysed); });
+        analyser->SongEnded.connect(player, [&ended] { ended = true; });
+        analyser->setAudioClip(audio);
+        wait(1);
+        EXPECT_TRUE(analyser->songLoaded());
+        EXPECT_EQ(analyser->results().lastFrame(), 384);
+        EXPECT_TRUE(frames.empty());
 
-    analyser->audioSourceFake->play();
-    wait(2);
-    EXPECT_NEAR(frames.size(), 60, 1);
-    EXPECT_THAT(frames.at(49), FieldsAre(50, 434));
-    EXPECT_FALSE(ended);
-    wait(14.5);
-    EXPECT_TRUE(ended);
-    EXPECT_TRUE(analyser->analysisDone());
-    EXPECT_NEAR(analyser->currentBeat().bpm, 120, 2);
+        analyser->audioSourceFake->play();
+        wait(2);
+        EXPECT_NEAR(frames.size(), 60, 1) << rate;
+        EXPECT_THAT(frames.at(49), FieldsAre(50, 434)) << rate;
+        EXPECT_FALSE(ended);
+        wait(14.5);
+        EXPECT_TRUE(ended) << rate;
+        EXPECT_TRUE(analyser->analysisDone());
+        EXPECT_NEAR(analyser->currentBeat().bpm, 120, 2) << rate;
+        player->destroy();
+    }
 }
 
 TEST(Songtool, BadInputGivesOneLineAndExitCode1) {

@@ -3,13 +3,22 @@
 #include "core/profile/user.h"
 #include "core/settings/scene_helper.h"
 #include "engine/storage/prefs.h"
+#include "gameplay/run/game_manager.h"
+#include "music/analysis/midi_helper.h"
 #include "music/catalogue/score.h"
 #include "support/music_files.h"
 #include "support/run_bot.h"
+#include "support/small_disk.h"
 #include "support/songbook_test.h"
 
 namespace vrillo {
 namespace {
+
+void importFile(TestGame& game, const std::filesystem::path& path) {
+    game.pick(path);
+    game.click("Import");
+    game.wait(0.5);
+}
 
 class SongImportTest : public SongbookTest {
 protected:
@@ -21,11 +30,7 @@ protected:
         return path;
     }
 
-    void importFile(const std::filesystem::path& path) {
-        pick(path);
-        click("Import");
-        wait(0.5);
-    }
+    void importFile(const std::filesystem::path& path) { vrillo::importFile(*this, path); }
 
     /// Gives how long the song of the run is.
     float play(const std::string& songId) {
@@ -80,6 +85,49 @@ TEST_F(SongImportTest, TheSixthImportReplacesTheFirstWithItsRecordsAndItsNotes) 
     EXPECT_EQ(textOf("SongLocal_1001/Best"), "0");
     EXPECT_EQ(textOf("AvatarGroup/Stars"), "0");
     EXPECT_GT(play("SongLocal_1001"), 25);
+}
+
+/// The profile lies on a small disk of its own, which the test fills.
+class SongImportOnASmallDiskTest : public GameTest {
+protected:
+    static constexpr std::uintmax_t DISK_BYTES = 4 << 20;
+    /// Too little for the copy of the picked file.
+    static constexpr std::uintmax_t ROOM_LEFT = 64 << 10;
+
+    void SetUp() override {
+        if (!disk.mounted()) GTEST_SKIP() << "mounting a file system needs root";
+        prepareReturningPlayer();
+        boot();
+        waitForSongbook(*this);
+    }
+
+    SmallDisk disk{dataDir(), DISK_BYTES};
+};
+
+TEST_F(SongImportOnASmallDiskTest, AFullDiskIsNamedAndTheImportWorksOnceThereIsRoom) {
+    writeMp3(dir / "drums.mp3", drumHits(20, 2, 0.75));
+    importFile(*this, dir / "drums.mp3");
+    bool fillWhileAnalysing = false;
+    MidiHelper::OnProcessChanged().connect(Owner::game(), [&](int) {
+        if (std::exchange(fillWhileAnalysing, false)) disk.fillAllBut(ROOM_LEFT);
+    });
+
+    for (const bool fullAtStart : {true, false}) {
+        if (fullAtStart) disk.fillAllBut(ROOM_LEFT);
+        fillWhileAnalysing = !fullAtStart;
+        click("SongLocal_1001/Play");
+        waitScene(SceneHelper::SN_DIALOG);
+        EXPECT_EQ(textOf("Dialog/Body"),
+                  "The disk is full, so your music cannot be kept. Make some room on it, then try again.")
+            << fullAtStart;
+        EXPECT_FALSE(fileExists(dataDir() / "SongLocal_1001.mp3"));
+        back();
+        waitSceneGone(SceneHelper::SN_DIALOG);
+        disk.makeRoom();
+    }
+    click("SongLocal_1001/Play");
+    waitUntil([] { return findComponent<GameManager>() && !Scenes::isLoaded(SceneHelper::SN_SONGBOOK); });
+    EXPECT_EQ(GameManager::songData()->songId, "SongLocal_1001");
 }
 
 }  // namespace
