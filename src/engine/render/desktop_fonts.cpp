@@ -34,8 +34,13 @@ struct DesktopFonts {
 
     FT_Face open(const std::string& file, int index) {
         const auto [known, isNew] = faces.try_emplace({file, index}, nullptr);
-        if (isNew && FT_New_Face(library.get(), file.c_str(), index, &known->second) != 0) known->second = nullptr;
-        if (isNew) logInfo("Text: letters that the game's fonts lack may come from {}", file);
+        if (!isNew) return known->second;
+        if (FT_New_Face(library.get(), file.c_str(), index, &known->second) == 0) {
+            logInfo("Text: letters that the game's fonts lack come from {}", file);
+        } else {
+            known->second = nullptr;
+            logWarning("Text: cannot open the desktop's font {}", file);
+        }
         return known->second;
     }
 };

@@ -15,7 +15,7 @@ struct Glyph {
     static constexpr int EM = 80;
     static constexpr int SPREAD = 10;
 
-    /// 0 for the box of a character that no font has.
+    /// 0 for the box that stands for a character that no font has, and for a mark that shows nothing.
     int index = 0;
     float advance = 0;
     /// Its sprite's rectangle around the pen, the spread included.

@@ -107,7 +107,7 @@ void readInOrder(TextLayout& layout, std::span<LineSlot> line, float width, bool
     reorderForReading(line, paragraphRightToLeft);
     for (const LineSlot& slot : line) {
         if (slot.glyph < 0) continue;
-        PlacedGlyph& placed = layout.glyphs.at(slot.glyph);
+        PlacedGlyph& placed = layout.glyphs.at(static_cast<std::size_t>(slot.glyph));
         placed.position.x = slot.pen;
         if (slot.mirrored) placed.glyph = &Font::get(weight).glyph(slot.character);
     }
