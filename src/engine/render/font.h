@@ -15,15 +15,19 @@ struct Glyph {
     static constexpr int EM = 80;
     static constexpr int SPREAD = 10;
 
+    /// 0 for the box that stands for a character that no font has, and for a mark that shows nothing.
     int index = 0;
     float advance = 0;
     /// Its sprite's rectangle around the pen, the spread included.
     Rect bounds;
     /// Empty for white space.
     Sprite sprite;
+    /// From a font of the desktop, which does not kern with ours.
+    bool borrowed = false;
 };
 
-/// One weight of the game's typeface, as distance fields that stay sharp at any size.
+/// One weight of the game's typeface, as distance fields that stay sharp at any size. A letter that it lacks comes
+/// from a font of the desktop that has it, or else shows as a box.
 class Font {
 public:
     static constexpr float CAP_HEIGHT = 0.727F;
@@ -31,10 +35,10 @@ public:
     /// Throws when the font file is missing.
     static Font& get(FontWeight weight);
 
-    explicit Font(const std::filesystem::path& path);
+    Font(const std::filesystem::path& path, FontWeight weight);
     ~Font();
 
-    /// Lives as long as the game.
+    /// Lives as long as the game. The desktop's fonts are searched once for each letter that this one lacks.
     const Glyph& glyph(char32_t character);
     float kerning(const Glyph& left, const Glyph& right) const;
 
@@ -44,6 +48,7 @@ private:
     Glyph load(char32_t character) const;
 
     std::unique_ptr<Face> face_;
+    FontWeight weight_;
     std::unordered_map<char32_t, Glyph> glyphs_;
 };
 

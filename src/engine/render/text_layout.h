@@ -37,8 +37,10 @@ struct PlacedGlyph {
 };
 
 /// A block of text with its top left corner at the origin and y up. The block is as wide as its widest line, within
-/// which the lines are aligned, and capitals stand in the middle of each line's height.
+/// which the lines are aligned, and capitals stand in the middle of each line's height. A line that holds letters read
+/// from right to left, such as Hebrew, stands in the order in which it is read.
 struct TextLayout {
+    /// In the order of the text, which is not the order on the line where some of it reads from right to left.
     std::vector<PlacedGlyph> glyphs;
     Vec2 size{0};
     float fontSize = 0;

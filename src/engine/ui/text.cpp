@@ -75,6 +75,11 @@ bool Text::wasCut() {
     return cut_;
 }
 
+const TextLayout& Text::layout() {
+    fitInto(object()->size());
+    return layout_;
+}
+
 bool Text::tryLayout(std::string_view text, float size, Vec2 frame) {
     layout_.set(text, format(size, frame.x));
     // The leading above the first line and below the last may stand out.

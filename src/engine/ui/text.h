@@ -41,6 +41,8 @@ public:
     float fittedSize();
     /// Some of it did not fit.
     bool wasCut();
+    /// Its glyphs as they are drawn, from the top left of the text.
+    const TextLayout& layout();
 
     std::optional<float> contentSize(Axis axis) override { return along(preferredSize(), axis); }
     void draw(DrawList& list, const DrawState& state) override;

@@ -65,7 +65,7 @@ CreditsBlock CreditsBlock::addTo(Object screen) {
                {{"FluidR3 GM", "Frank Wen (MIT)"}, {"abcMIDI · FluidSynth · LAME · SoX"}});
     addSection(sections, "globe", "credit_font"_phrase, {{"Inter", "Rasmus Andersson (OFL)"}});
     addSection(sections, "settings", "credit_libraries"_phrase,
-               {{"SDL2 · OpenGL ES · GLM · FreeType · ICU"},
+               {{"SDL2 · OpenGL ES · GLM · FreeType · fontconfig · ICU"},
                 {"stb · librsvg · mpg123 · FFmpeg · SQLite · libcurl"},
                 {"OpenSSL · nlohmann/json · spdlog · fmt · CLI11"}});
     return {sections, logo->add<CanvasGroup>()};

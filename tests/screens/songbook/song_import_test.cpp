@@ -1,11 +1,15 @@
+#include <algorithm>
 #include <fstream>
 
 #include "core/profile/user.h"
 #include "core/settings/scene_helper.h"
+#include "engine/render/font.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/text.h"
 #include "gameplay/run/game_manager.h"
 #include "music/analysis/midi_helper.h"
 #include "music/catalogue/score.h"
+#include "support/allocations.h"
 #include "support/music_files.h"
 #include "support/run_bot.h"
 #include "support/small_disk.h"
@@ -128,6 +132,44 @@ TEST_F(SongImportOnASmallDiskTest, AFullDiskIsNamedAndTheImportWorksOnceThereIsR
     click("SongLocal_1001/Play");
     waitUntil([] { return findComponent<GameManager>() && !Scenes::isLoaded(SceneHelper::SN_SONGBOOK); });
     EXPECT_EQ(GameManager::songData()->songId, "SongLocal_1001");
+}
+
+/// The song book's text that shows exactly this.
+Handle<Text> shownText(std::string_view shown) {
+    const auto texts = findComponents<Text>();
+    const auto found = std::ranges::find_if(texts, [&](const Handle<Text>& text) { return text->text() == shown; });
+    if (found == texts.end()) throw std::runtime_error("no text shows " + std::string(shown));
+    return *found;
+}
+
+TEST_F(SongImportTest, TitlesInAnyScriptShowTheDesktopsLettersAndHebrewReadsFromRightToLeft) {
+    // U+0378 is not assigned, so that no font has it.
+    for (const char* title : {"日本語", "עברית", "😀🎵", "Song \u0378"})
+        importFile(dir.path() / (title + std::string(".mp3")));
+
+    for (const char* title : {"日本語", "עברית", "😀🎵"}) {
+        for (const PlacedGlyph& placed : shownText(title)->layout().glyphs) {
+            EXPECT_NE(placed.glyph->index, 0) << title << " at byte " << placed.byteOffset;
+        }
+    }
+    const std::vector<PlacedGlyph>& hebrew = shownText("עברית")->layout().glyphs;
+    ASSERT_EQ(hebrew.size(), 5);
+    for (std::size_t i = 1; i < hebrew.size(); ++i) EXPECT_LT(hebrew[i].position.x, hebrew[i - 1].position.x) << i;
+
+    const std::vector<PlacedGlyph>& unknown = shownText("Song \u0378")->layout().glyphs;
+    ASSERT_EQ(unknown.size(), 5);
+    EXPECT_EQ(unknown.back().glyph->index, 0);
+    EXPECT_TRUE(unknown.back().glyph->sprite);
+
+    // The desktop's fonts are searched while the rows are made, and not again in each frame.
+    const auto frame = [this] {
+        step();
+        host().renderer().prepare();
+    };
+    for (int i = 0; i < 10; ++i) frame();
+    const std::size_t before = allocationCount();
+    frame();
+    EXPECT_EQ(allocationCount(), before);
 }
 
 }  // namespace
