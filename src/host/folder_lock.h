@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 namespace vrillo {
 
@@ -22,9 +23,16 @@ public:
 private:
     static constexpr int NO_FILE = -1;
 
-    explicit FolderLock(int file) : file_(file) {}
+    FolderLock(int file, std::filesystem::path folder, std::filesystem::path madeFolder)
+        : file_(file), folder_(std::move(folder)), madeFolder_(std::move(madeFolder)) {}
+
+    /// A game that ended before it wrote anything, such as one refused for a bad option, leaves no folder behind.
+    void removeUnusedFolder() const;
 
     int file_;
+    std::filesystem::path folder_;
+    /// The outermost folder that was made for the lock; empty when the folder was there.
+    std::filesystem::path madeFolder_;
 };
 
 }  // namespace vrillo

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -82,7 +83,7 @@ TEST(SceneOfTheCommandLineOption, RefusesWhatShowsOnlyWhatTheGameHandsItBeforeTo
         EXPECT_THAT(refusal.problem, AllOf(StartsWith("vrillo: "), HasSubstr('"' + scene + '"')));
         EXPECT_THAT(refusal.openable,
                     AllOf(Contains("Scene/Songbook"), Contains("Scene/ExpansionSettings"), Not(Contains(scene))));
-        EXPECT_FALSE(fileExists(dir / "profile")) << scene;
+        EXPECT_FALSE(std::filesystem::exists(dir / "profile")) << scene;
     }
 }
 
