@@ -114,6 +114,12 @@ private:
     std::optional<std::string> problem_;
 };
 
+/// Saves wait while a batch lives.
+struct Batching {
+    int depth = 0;
+    bool saveAsked = false;
+};
+
 }  // namespace
 
 int Prefs::getInt(std::string_view key, int fallback) {
@@ -157,7 +163,21 @@ void Prefs::clear() {
 }
 
 void Prefs::save() {
+    Batching& batching = state<Batching>();
+    if (batching.depth > 0) {
+        batching.saveAsked = true;
+        return;
+    }
     state<Store>().save();
+}
+
+Prefs::Batch::Batch() {
+    ++state<Batching>().depth;
+}
+
+Prefs::Batch::~Batch() {
+    Batching& batching = state<Batching>();
+    if (--batching.depth == 0 && std::exchange(batching.saveAsked, false)) state<Store>().save();
 }
 
 std::optional<std::string> Prefs::problem() {
