@@ -1,5 +1,6 @@
 #include <csignal>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,16 +27,17 @@ constexpr double PRESENTATION = 8;
 /// Far more than a run's end writes.
 constexpr int MOST_STOPS = 40;
 
-/// In a child's game: how many more commits of the store it makes before it is stopped, once it counts.
+/// In the child, once its summary has opened: the commits of the store to come, up to and including the one that it
+/// does not live to make.
 int commitsToGo = 0;
 
-int stopBeforeTheLastCommit(void* /*unused*/) {
+int stopBeforeItsCommit(void* /*unused*/) {
     if (commitsToGo > 0 && --commitsToGo == 0) raise(SIGKILL);
     return 0;
 }
 
 int watchCommits(sqlite3* database, char** /*error*/, const sqlite3_api_routines* /*api*/) {
-    sqlite3_commit_hook(database, stopBeforeTheLastCommit, nullptr);
+    sqlite3_commit_hook(database, stopBeforeItsCommit, nullptr);
     return SQLITE_OK;
 }
 
@@ -72,6 +74,7 @@ protected:
         fs::remove_all(dataDir());
         fs::copy(dir / "prepared", dataDir(), fs::copy_options::recursive);
         const pid_t child = fork();
+        if (child < 0) throw std::runtime_error("cannot start a second game");
         if (child == 0) playInChild(commit);
         int status = 0;
         waitpid(child, &status, 0);
