@@ -13,6 +13,7 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/pointer.h"
 
@@ -40,6 +41,8 @@ Engine::~Engine() {
 }
 
 void Engine::step(double seconds) {
+    const Prefs::Batch frame;
+
     // What came in since the last frame
     Audio::dropUnheard();
     Time::advance(seconds);
@@ -75,6 +78,7 @@ void Engine::runFixedSteps() {
 
 void Engine::setPaused(bool paused) {
     if (std::exchange(paused_, paused) == paused) return;
+    const Prefs::Batch pause;
     for (const auto& component : findComponents<Component>()) {
         if (component->isRunning()) runContained([&] { component->onPause(paused); });
     }

@@ -116,6 +116,12 @@ private:
     std::optional<fs::path> setAsideAs_;
 };
 
+/// Saves wait while a batch lives.
+struct Batching {
+    int depth = 0;
+    bool saveAsked = false;
+};
+
 }  // namespace
 
 int Prefs::getInt(std::string_view key, int fallback) {
@@ -159,7 +165,21 @@ void Prefs::clear() {
 }
 
 void Prefs::save() {
+    Batching& batching = state<Batching>();
+    if (batching.depth > 0) {
+        batching.saveAsked = true;
+        return;
+    }
     state<Store>().save();
+}
+
+Prefs::Batch::Batch() {
+    ++state<Batching>().depth;
+}
+
+Prefs::Batch::~Batch() {
+    Batching& batching = state<Batching>();
+    if (--batching.depth == 0 && std::exchange(batching.saveAsked, false)) state<Store>().save();
 }
 
 std::optional<Prefs::Problem> Prefs::problem() {

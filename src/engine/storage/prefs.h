@@ -24,8 +24,20 @@ bool has(std::string_view key);
 void remove(std::string_view key);
 void clear();
 
-/// Writes all changes, or none of them. What could not be written is tried again by the next save.
+/// Writes all changes, or none of them, and then empties the journal into the file, so that saving needs little more
+/// room than the store itself. What could not be written is tried again by the next save. While a `Batch` lives, the
+/// write waits for its end.
 void save();
+
+/// The saves asked for while batches live are made together when the last one ends, in one transaction. The engine
+/// holds one for each frame and for each pause, so that what one of them changes reaches the disk whole or not at all.
+class Batch {
+public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+};
 
 enum class Problem {
     /// The folder is read-only, the disk full or the like.

@@ -109,6 +109,12 @@ void PrefsFile::write(const PrefValues& values, const PrefKeys& changed) {
         sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+    emptyJournal();
+}
+
+void PrefsFile::emptyJournal() {
+    // The rows are safe in the journal already. What a checkpoint cannot move stays there for the next one.
+    sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 void PrefsFile::writeRows(const PrefValues& values, const PrefKeys& changed) {

@@ -35,7 +35,8 @@ public:
     PrefsFile(const std::filesystem::path& path, Access access);
 
     PrefValues readAll();
-    /// In one transaction. A changed key that `values` lacks is deleted.
+    /// In one transaction, and then the journal is emptied into the file. A changed key that `values` lacks is
+    /// deleted.
     void write(const PrefValues& values, const PrefKeys& changed);
 
     /// Renames a closed database and its journal files, and returns the new name.
@@ -44,6 +45,7 @@ public:
 private:
     void run(const char* sql);
     void writeRows(const PrefValues& values, const PrefKeys& changed);
+    void emptyJournal();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
 };

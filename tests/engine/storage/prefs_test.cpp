@@ -168,6 +168,41 @@ TEST_F(PrefsTest, AStoreThatAnotherProgramHoldsIsReadAndSavedOnceItLetsGo) {
     EXPECT_THAT(storedRows(), ElementsAre("diamonds integer 6"));
 }
 
+TEST_F(PrefsTest, SavesAskedForInBatchesReachTheFileTogetherWhenTheLastEnds) {
+    {
+        const Prefs::Batch frame;
+        Prefs::setInt("diamonds", 5);
+        Prefs::save();
+        {
+            const Prefs::Batch inner;
+            Prefs::setInt("stars", 3);
+            Prefs::save();
+        }
+        Prefs::setInt("score", 80);
+        EXPECT_THAT(storedRows(), ElementsAre());
+    }
+    EXPECT_THAT(storedRows(), ElementsAre("diamonds integer 5", "score integer 80", "stars integer 3"));
+}
+
+TEST_F(PrefsTest, EachSaveEmptiesTheJournalSoThatItNeedsLittleMoreRoomThanTheStore) {
+    constexpr int SAVES = 100;
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit nearlyFull{65536, before.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &nearlyFull);
+    std::uintmax_t largestJournal = 0;
+    for (int save = 0; save < SAVES; ++save) {
+        Prefs::setString(std::to_string(save), std::string(100, 'x'));
+        Prefs::save();
+        largestJournal = std::max(largestJournal, fs::file_size(file.string() + "-wal"));
+    }
+    setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_EQ(largestJournal, 0);
+    EXPECT_FALSE(Prefs::problem());
+    EXPECT_EQ(storedRows().size(), SAVES);
+}
+
 /// Saves ever higher numbers under two keys, and writes each to the pipe once it is saved.
 [[noreturn]] void saveForever(int pipe) {
     for (int number = Prefs::getInt("first") + 1;; ++number) {

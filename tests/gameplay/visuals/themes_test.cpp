@@ -10,6 +10,7 @@
 #include "core/profile/user.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "gameplay/ball/ball_helper.h"
@@ -167,6 +168,8 @@ TEST_F(ThemesTest, NothingIsLoadedOrMadeFromTheFirstTapToTheEnd) {
         capture();
         host().renderer().draw({});
 
+        // The store reads its journal back as it empties it; what the run saves is written after the count.
+        const Prefs::Batch savedAfterTheCount;
         BytesRead bytesRead;
         std::size_t texturesMade = 0;
         const auto draw = [&] {
