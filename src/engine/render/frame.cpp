@@ -60,12 +60,12 @@ Rect Frame::pendingBounds() const {
     for (const Vertex& vertex : vertices().subspan(shapeStart_)) {
         const Vec4& p = vertex.position;
         if (p.w <= 0) return BatchState::WHOLE_SCREEN;
-        const float x = p.x / p.w;
-        const float y = p.y / p.w;
-        bounds.min.x = std::min(bounds.min.x, x);
-        bounds.min.y = std::min(bounds.min.y, y);
-        bounds.max.x = std::max(bounds.max.x, x);
-        bounds.max.y = std::max(bounds.max.y, y);
+        // Most vertices lie flat on the screen already, and dividing is slow.
+        const Vec2 point = p.w == 1 ? Vec2(p) : Vec2(p) / p.w;
+        bounds.min.x = std::min(bounds.min.x, point.x);
+        bounds.min.y = std::min(bounds.min.y, point.y);
+        bounds.max.x = std::max(bounds.max.x, point.x);
+        bounds.max.y = std::max(bounds.max.y, point.y);
     }
     return bounds;
 }

@@ -40,8 +40,8 @@ public:
         const bool lit = material_.lit && hasNormals();
         const Lighting lighting = lit ? lightingOf() : Lighting{};
 
-        vertices_.clear();
-        for (std::size_t i = 0; i < mesh_.positions.size(); ++i) {
+        vertices_.resize(mesh_.positions.size());
+        for (std::size_t i = 0; i < vertices_.size(); ++i) {
             const Vec3 position = mesh_.positions[i];
             const Vec2 uv = i < mesh_.uvs.size() ? mesh_.uvs[i] : Vec2(0);
             // Spelt out: at -O2 the library's matrix product is a call for each vertex.
@@ -54,7 +54,7 @@ public:
             vertex.uv = uv * material_.textureScale + material_.textureOffset;
             vertex.uv.y = 1 - vertex.uv.y;
             vertex.fade = material_.fade.at(originDistance + glm::dot(position, distancePerUnit));
-            vertices_.push_back(vertex);
+            vertices_[i] = vertex;
         }
     }
 
@@ -69,14 +69,14 @@ public:
     void addTriangles() {
         Frame& frame = projector_.frame();
         const Frame::Index first = frame.nextIndex();
-        for (const Vertex& vertex : vertices_) frame.add(vertex);
+        frame.add(vertices_);
         const bool mirrored = glm::determinant(glm::mat3(model_)) < 0;
-        facings_.clear();
-        for (std::size_t i = 0; i + 2 < mesh_.indices.size(); i += 3) {
-            const std::uint32_t* corners = &mesh_.indices[i];
+        facings_.resize(mesh_.indices.size() / 3);
+        for (std::size_t triangle = 0; triangle < facings_.size(); ++triangle) {
+            const std::uint32_t* corners = &mesh_.indices[3 * triangle];
             const bool clockwise = isClockwise(corners);
-            facings_.push_back(clockwise != mirrored ? Facing::Front : Facing::Back);
-            if (isDrawn(facings_.back())) frame.triangle(first + corners[0], first + corners[1], first + corners[2]);
+            facings_[triangle] = clockwise != mirrored ? Facing::Front : Facing::Back;
+            if (isDrawn(facings_[triangle])) frame.triangle(first + corners[0], first + corners[1], first + corners[2]);
         }
         frame.commit(projector_.state(texture(), material_.blend == Blend::Solid));
         addFringes(mirrored);

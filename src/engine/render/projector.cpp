@@ -10,8 +10,6 @@
 namespace vrillo {
 namespace {
 
-/// Stands in for the distance in a lift, under an orthographic camera.
-constexpr float TYPICAL_DISTANCE = 10;
 /// Strokes are shaded evenly on the screen. One that changes colour is cut where an end is this much farther away.
 constexpr float MAX_DEPTH_RATIO = 1.6F;
 
@@ -70,11 +68,6 @@ bool Projector::sees(Vec3 centre, float radius, const DistanceFade& fade) const 
            (std::abs(glm::dot(offset, up_)) - radius) * projection_[1][1] < depth;
 }
 
-Vec4 Projector::lifted(Vec4 clip, float share) const {
-    clip.z += share * (orthographic_ ? -projection_[2][2] * TYPICAL_DISTANCE : projection_[3][2]);
-    return clip;
-}
-
 Vertex Projector::decal(Vec3 point, Vec4 color, Vec2 uv, const DistanceFade& fade) const {
     return {lifted(viewProjection_ * Vec4(point, 1), DECAL_LIFT), color, uv, 0, fade.at(distance(point))};
 }
@@ -116,7 +109,8 @@ void Projector::drawPieces(const Stroke& stroke, const Vertex& from, const Verte
 }
 
 void Projector::drawPiece(const Stroke& stroke, const Vertex& from, const Vertex& to) const {
-    const Vec2 along = (Vec2(to.position) / to.position.w - Vec2(from.position) / from.position.w) * halfScreen_;
+    const std::array centres{from.position / from.position.w, to.position / to.position.w};
+    const Vec2 along = (Vec2(centres[1]) - Vec2(centres[0])) * halfScreen_;
     const float length = glm::length(along);
     if (!(length > 0)) return;
     const Vec2 pixelLeft = Vec2(-along.y, along.x) / (length * halfScreen_);
@@ -126,8 +120,10 @@ void Projector::drawPiece(const Stroke& stroke, const Vertex& from, const Vertex
     // Gathered first: adding them one by one to the frame costs more than working them out.
     std::array<Vertex, 8> row;
     std::size_t count = 0;
-    for (const Vertex* end : {&from, &to}) {
-        const Vec4 centre = end->position / end->position.w;
+    const std::array ends{&from, &to};
+    for (std::size_t side = 0; side < ends.size(); ++side) {
+        const Vertex* end = ends[side];
+        const Vec4& centre = centres[side];
         const auto add = [&](float pixels, float coverage) {
             const Vec4 position(centre.x + pixelLeft.x * pixels, centre.y + pixelLeft.y * pixels, centre.z, 1);
             row[count++] = {position, end->color * coverage, end->uv, end->shine, end->fade};

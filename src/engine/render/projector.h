@@ -44,7 +44,10 @@ public:
     float pixelsPerCanvasUnit() const { return pixelsPerCanvasUnit_; }
     bool sees(Vec3 centre, float radius, const DistanceFade& fade = {}) const;
 
-    Vec4 lifted(Vec4 clip, float share) const;
+    Vec4 lifted(Vec4 clip, float share) const {
+        clip.z += share * (orthographic_ ? -projection_[2][2] * TYPICAL_DISTANCE : projection_[3][2]);
+        return clip;
+    }
     /// A vertex of something that is not solid. `color` is premultiplied.
     Vertex decal(Vec3 point, Vec4 color, Vec2 uv = Vec2(0), const DistanceFade& fade = {}) const;
     BatchState state(const Texture* texture, bool solid = false) const;
@@ -54,6 +57,9 @@ public:
     void drawStrokes();
 
 private:
+    /// Stands in for the distance in a lift, under an orthographic camera.
+    static constexpr float TYPICAL_DISTANCE = 10;
+
     void drawPieces(const Stroke& stroke, const Vertex& from, const Vertex& to) const;
     void drawPiece(const Stroke& stroke, const Vertex& from, const Vertex& to) const;
 
