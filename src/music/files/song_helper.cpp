@@ -33,10 +33,11 @@ std::string revisionKey(const SongData& song) {
     return "revision_" + song.file;
 }
 
-/// A known cause is told as it is; otherwise the player is told to try again, with advice for the kind of song.
-std::string messageOn(const SongData& song, Fetched failure, std::optional<Phrase> cause) {
-    if (cause) return tr(*cause);
+/// A disk that only the player can mend is named; otherwise the player is told to try again, with advice for the kind
+/// of song.
+std::string messageOn(const SongData& song, Fetched failure) {
     if (failure == Fetched::Unwritable) {
+        if (song.isImported()) return tr("import_disk_full"_phrase);
         const auto folder = song.notePath().value_or(dataDir() / song.file).parent_path();
         return tr("song_cannot_be_saved_in"_phrase) + "\n" + folder.string();
     }
@@ -44,10 +45,9 @@ std::string messageOn(const SongData& song, Fetched failure, std::optional<Phras
     return tr("network_error_msg"_phrase) + "\n" + advice;
 }
 
-void reportFailure(const SongData& song, Fetched failure = Fetched::Unavailable,
-                   std::optional<Phrase> cause = std::nullopt) {
+void reportFailure(const SongData& song, Fetched failure = Fetched::Unavailable) {
     logError("download track file error");
-    DialogUtil::showDialogConfirm(tr("error"_phrase), messageOn(song, failure, cause), tr("ok"_phrase));
+    DialogUtil::showDialogConfirm(tr("error"_phrase), messageOn(song, failure), tr("ok"_phrase));
     Upward::screens().releaseSongbook();
 }
 
@@ -127,9 +127,11 @@ private:
     }
 
     void imported(std::optional<DownloadHelper::ImportFailure> failure) {
-        if (!failure) SongData::ChangeIsConvert(song_->songId);
-        if (failure == DownloadHelper::ImportFailure::DiskFull) cause_ = "import_disk_full"_phrase;
-        fileEnded(failure ? Fetched::Unavailable : Fetched::Stored);
+        if (!failure) {
+            SongData::ChangeIsConvert(song_->songId);
+            return fileEnded(Fetched::Stored);
+        }
+        fileEnded(failure == DownloadHelper::ImportFailure::DiskFull ? Fetched::Unwritable : Fetched::Unavailable);
     }
 
     DownloadHelper::OnFetched completion() {
@@ -159,7 +161,7 @@ private:
             if (!isSuccess) Upward::screens().releaseSongbook();
         } else if (failure_ != Fetched::Stored) {
             end();
-            reportFailure(*song_, failure_, cause_);
+            reportFailure(*song_, failure_);
         } else {
             Prefs::setInt(revisionKey(*song_), song_->revision);
             showProgress(1);
@@ -175,8 +177,6 @@ private:
     int filesRunning_ = 0;
     /// The worst outcome so far.
     Fetched failure_ = Fetched::Stored;
-    /// Of a failure, when it is known.
-    std::optional<Phrase> cause_;
     float progress_ = 0;
     double lastMove_ = Time::unscaledNow();
 };
