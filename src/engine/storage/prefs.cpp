@@ -14,6 +14,14 @@ namespace vrillo {
 namespace fs = std::filesystem;
 namespace {
 
+/// Missing or empty, as an open that failed on a full disk may leave the store and its journal.
+bool holdsNothing(const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (!error) return size == 0;
+    return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+}
+
 /// A game without a data folder keeps its preferences in memory only.
 class Store {
 public:
@@ -90,10 +98,10 @@ private:
     }
 
     void readWithoutWriting() {
-        if (!fileExists(path_)) return;
+        valuesAreComplete_ = holdsNothing(path_.string() + "-wal");
+        if (holdsNothing(path_)) return;
         try {
             values_ = PrefsFile(path_, PrefsFile::Access::ReadOnly).readAll();
-            valuesAreComplete_ = !fileExists(path_.string() + "-wal");
         } catch (const PrefsFileError&) {
             valuesAreComplete_ = false;
         }

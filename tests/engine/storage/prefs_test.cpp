@@ -3,6 +3,7 @@
 #include <csignal>
 #include <fstream>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -12,6 +13,7 @@
 #include "engine/base/files.h"
 #include "support/complaints.h"
 #include "support/engine_test.h"
+#include "support/small_disk.h"
 #include "support/store_holder.h"
 
 namespace vrillo {
@@ -149,6 +151,41 @@ TEST_F(PrefsTest, WhatAFullDiskRefusedIsWrittenByTheNextSave) {
     Prefs::save();
     EXPECT_FALSE(Prefs::problem());
     EXPECT_THAT(storedRows(), ElementsAre("diamonds integer 6", HasSubstr("large")));
+}
+
+/// The data folder is a small file system of its own.
+class PrefsOnASmallDiskTest : public PrefsTest {
+protected:
+    void SetUp() override {
+        if (!disk.mounted()) GTEST_SKIP() << "mounting a file system needs root";
+    }
+
+    /// Starts a game on a full disk, and returns what it reads.
+    int diamondsReadOnAFullDisk() {
+        restart();
+        disk.fillAllBut(0);
+        return Prefs::getInt("diamonds");
+    }
+
+    SmallDisk disk{dataDir(), 1 << 20};
+};
+
+TEST_F(PrefsOnASmallDiskTest, AStoreThatAFullDiskKeptFromOpeningIsSavedOnceThereIsRoom) {
+    // First without a store, then with the one that the first game saved.
+    for (const int diamonds : {0, 7}) {
+        EXPECT_EQ(diamondsReadOnAFullDisk(), diamonds);
+        Prefs::setInt("diamonds", diamonds + 1);
+        Prefs::setInt("games", diamonds);
+        Prefs::save();
+        EXPECT_EQ(Prefs::problem(), Prefs::Problem::CannotWrite) << diamonds;
+        disk.makeRoom();
+        Prefs::setInt("diamonds", diamonds + 7);
+        Prefs::save();
+        EXPECT_FALSE(Prefs::problem()) << diamonds;
+        EXPECT_THAT(storedRows(), ElementsAre(fmt::format("diamonds integer {}", diamonds + 7),
+                                              fmt::format("games integer {}", diamonds)));
+    }
+    EXPECT_THAT(complaints.lines, ElementsAre(HasSubstr("disk full"), HasSubstr("disk full")));
 }
 
 TEST_F(PrefsTest, AStoreThatAnotherProgramHoldsIsReadAndSavedOnceItLetsGo) {
