@@ -24,6 +24,19 @@ fs::path firstMissing(const fs::path& folder) {
     return missing;
 }
 
+enum class Locked { Yes, ByAnother, CannotBe };
+
+/// Of a file that may not have opened.
+Locked lock(int file) {
+    if (file < 0) return Locked::CannotBe;
+    if (flock(file, LOCK_EX | LOCK_NB) == 0) return Locked::Yes;
+    return errno == EWOULDBLOCK ? Locked::ByAnother : Locked::CannotBe;
+}
+
+void closeIfOpen(int file) {
+    if (file >= 0) close(file);
+}
+
 }  // namespace
 
 std::optional<FolderLock> FolderLock::take(const fs::path& folder) {
@@ -31,23 +44,37 @@ std::optional<FolderLock> FolderLock::take(const fs::path& folder) {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     // Not inherited, or a program that the game starts would keep the folder after the game has ended.
-    const int file = open((folder / FILE_NAME).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (file == NO_FILE) return FolderLock(NO_FILE, {}, {});
-    if (flock(file, LOCK_EX | LOCK_NB) == 0) return FolderLock(file, folder, missing);
-    const bool heldByAnother = errno == EWOULDBLOCK;
-    close(file);
-    return heldByAnother ? std::nullopt : std::optional(FolderLock(NO_FILE, {}, {}));
+    const int held = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (held == NO_FILE || faccessat(held, ".", W_OK, AT_EACCESS) != 0) {
+        closeIfOpen(held);
+        return FolderLock();
+    }
+    const Locked folderLocked = lock(held);
+    if (folderLocked != Locked::Yes) {
+        close(held);
+        return folderLocked == Locked::ByAnother ? std::nullopt : std::optional(FolderLock());
+    }
+    // Whatever stands under that name, only a copy that holds it keeps this one off.
+    const int file = open((folder / FILE_NAME).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+    if (lock(file) == Locked::ByAnother) {
+        close(file);
+        close(held);
+        return std::nullopt;
+    }
+    return FolderLock(held, file, folder, missing);
 }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept
-    : file_(std::exchange(other.file_, NO_FILE)),
+    : held_(std::exchange(other.held_, NO_FILE)),
+      file_(std::exchange(other.file_, NO_FILE)),
       folder_(std::exchange(other.folder_, {})),
       madeFolder_(std::exchange(other.madeFolder_, {})) {}
 
 FolderLock::~FolderLock() {
-    if (file_ == NO_FILE) return;
+    if (held_ == NO_FILE) return;
     removeUnusedFolder();
-    close(file_);
+    closeIfOpen(file_);
+    close(held_);
 }
 
 void FolderLock::removeUnusedFolder() const {
@@ -56,7 +83,7 @@ void FolderLock::removeUnusedFolder() const {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
         if (entry.path().filename() != FILE_NAME) return;
     }
-    // Still held while it goes, so that no other copy can take a lock on a file that is no longer there.
+    // Still held while it goes, so that no other copy can take a folder that is no longer there.
     fs::remove(folder_ / FILE_NAME, error);
     for (fs::path path = fs::absolute(folder_, error); fs::remove(path, error) && path != madeFolder_;)
         path = path.parent_path();

@@ -6,11 +6,13 @@
 
 namespace vrillo {
 
-/// Keeps a second copy of the game off a data folder: an advisory lock on a file in it, held while this lives. The
-/// system lets go of it when the process ends, however it ends. Where no such file can be made, as in a read-only
-/// folder, there is nothing to hold and copies run as they would without it.
+/// Keeps a second copy of the game off a data folder: an advisory lock on the folder itself, held while this lives,
+/// which every copy that reaches the folder by any path shares, whatever becomes of the files in it. The system lets
+/// go of it when the process ends, however it ends. A folder that cannot be written, such as a read-only one, is not
+/// held: no copy can save in it, and copies run as they would without the lock.
 class FolderLock {
 public:
+    /// Earlier releases lock this file in the folder instead; it is held too, so that they keep off as well.
     static constexpr const char* FILE_NAME = "vrillo.lock";
 
     /// Makes the folder when it is missing. Nothing when another process holds it.
@@ -23,13 +25,17 @@ public:
 private:
     static constexpr int NO_FILE = -1;
 
-    FolderLock(int file, std::filesystem::path folder, std::filesystem::path madeFolder)
-        : file_(file), folder_(std::move(folder)), madeFolder_(std::move(madeFolder)) {}
+    FolderLock() = default;
+    FolderLock(int held, int file, std::filesystem::path folder, std::filesystem::path madeFolder)
+        : held_(held), file_(file), folder_(std::move(folder)), madeFolder_(std::move(madeFolder)) {}
 
     /// A game that ended before it wrote anything, such as one refused for a bad option, leaves no folder behind.
     void removeUnusedFolder() const;
 
-    int file_;
+    /// The folder, opened to be locked.
+    int held_ = NO_FILE;
+    /// The lock file of earlier releases, when it could be opened.
+    int file_ = NO_FILE;
     std::filesystem::path folder_;
     /// The outermost folder that was made for the lock; empty when the folder was there.
     std::filesystem::path madeFolder_;

@@ -1,11 +1,14 @@
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/files.h"
@@ -190,6 +193,66 @@ TEST_F(CommandLineTest, OneCopyAtATimePlaysOnADataFolder) {
     first->kill();
     const ShellResult afterAKill = play("quit\n", "--data-dir held");
     EXPECT_EQ(afterAKill.exitCode, 0) << afterAKill.output;
+}
+
+TEST_F(CommandLineTest, TheFolderStaysHeldWhateverBecomesOfItsLockFile) {
+    const auto makeDirectory = [](const fs::path& lock) { fs::create_directory(lock); };
+    const auto makeReadOnly = [](const fs::path& lock) {
+        ASSERT_TRUE(writeFile(lock, {}));
+        fs::permissions(lock, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    };
+    const auto remove = [](const fs::path& lock) { fs::remove(lock); };
+    const auto replace = [](const fs::path& lock) {
+        ASSERT_TRUE(writeFile(lock.string() + ".new", {}));
+        fs::rename(lock.string() + ".new", lock);
+    };
+    const auto removeAnd = [&](const std::function<void(const fs::path&)>& make) {
+        return [=](const fs::path& lock) {
+            fs::remove(lock);
+            make(lock);
+        };
+    };
+    const auto makeFifo = [](const fs::path& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0644), 0); };
+    const auto nothing = [](const fs::path&) {};
+    const struct {
+        const char* folder;
+        std::function<void(const fs::path&)> beforeTheFirst, whileItRuns;
+    } cases[] = {
+        {"read-only-before", makeReadOnly, nothing},
+        {"directory-before", makeDirectory, nothing},
+        {"deleted", nothing, remove},
+        {"replaced", nothing, replace},
+        {"made-read-only", nothing, removeAnd(makeReadOnly)},
+        {"made-a-directory", nothing, removeAnd(makeDirectory)},
+        {"made-a-fifo", nothing, removeAnd(makeFifo)},
+    };
+    for (const auto& [folder, beforeTheFirst, whileItRuns] : cases) {
+        const fs::path lock = dir / folder / "vrillo.lock";
+        fs::create_directory(dir / folder);
+        beforeTheFirst(lock);
+        auto first = startWaitingGame(folder);
+        whileItRuns(lock);
+
+        const ShellResult second = play("quit\n", std::string("--data-dir ") + folder);
+        EXPECT_EQ(second.exitCode, 1) << folder;
+        EXPECT_EQ(second.output,
+                  "vrillo: the game is already running with the data folder " + (dir / folder).string() + "\n");
+        first->kill();
+    }
+}
+
+TEST_F(CommandLineTest, ACopyOfAnEarlierReleaseWhichLocksOnlyTheFileIsKeptOffAndKeepsOff) {
+    auto first = startWaitingGame("held");
+    EXPECT_EQ(shell("flock --nonblock held/vrillo.lock true").exitCode, 1) << "the earlier copy got the lock";
+    first->kill();
+
+    BackgroundShell earlier(dir.path(), "flock held/vrillo.lock sh -c 'touch holding && exec sleep 1000'");
+    for (int tries = 0; tries < 6000 && !fileExists(dir / "holding"); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(fileExists(dir / "holding")) << "the earlier copy did not start";
+    const ShellResult second = play("quit\n", "--data-dir held");
+    EXPECT_EQ(second.exitCode, 1) << second.output;
+    EXPECT_THAT(second.output, HasSubstr("already running"));
 }
 
 TEST_F(CommandLineTest, CopiesOnAReadOnlyFolderRunAsTheyDidWithoutALock) {
