@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,7 +7,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/files.h"
@@ -196,42 +194,29 @@ TEST_F(CommandLineTest, OneCopyAtATimePlaysOnADataFolder) {
 }
 
 TEST_F(CommandLineTest, TheFolderStaysHeldWhateverBecomesOfItsLockFile) {
-    const auto makeDirectory = [](const fs::path& lock) { fs::create_directory(lock); };
-    const auto makeReadOnly = [](const fs::path& lock) {
-        ASSERT_TRUE(writeFile(lock, {}));
-        fs::permissions(lock, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    };
-    const auto remove = [](const fs::path& lock) { fs::remove(lock); };
-    const auto replace = [](const fs::path& lock) {
-        ASSERT_TRUE(writeFile(lock.string() + ".new", {}));
-        fs::rename(lock.string() + ".new", lock);
-    };
-    const auto removeAnd = [&](const std::function<void(const fs::path&)>& make) {
-        return [=](const fs::path& lock) {
-            fs::remove(lock);
-            make(lock);
-        };
-    };
-    const auto makeFifo = [](const fs::path& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0644), 0); };
-    const auto nothing = [](const fs::path&) {};
+    // What is done to vrillo.lock in the folder before the first copy starts, and while it runs.
     const struct {
         const char* folder;
-        std::function<void(const fs::path&)> beforeTheFirst, whileItRuns;
+        const char* before;
+        const char* during;
     } cases[] = {
-        {"read-only-before", makeReadOnly, nothing},
-        {"directory-before", makeDirectory, nothing},
-        {"deleted", nothing, remove},
-        {"replaced", nothing, replace},
-        {"made-read-only", nothing, removeAnd(makeReadOnly)},
-        {"made-a-directory", nothing, removeAnd(makeDirectory)},
-        {"made-a-fifo", nothing, removeAnd(makeFifo)},
+        {"read-only-before", "touch vrillo.lock && chmod 444 vrillo.lock", ""},
+        {"directory-before", "mkdir vrillo.lock", ""},
+        {"deleted", "", "rm vrillo.lock"},
+        {"replaced", "", "touch other && mv other vrillo.lock"},
+        {"made-read-only", "", "chmod 444 vrillo.lock"},
+        {"replaced-by-a-read-only-one", "", "rm vrillo.lock && touch vrillo.lock && chmod 444 vrillo.lock"},
+        {"made-a-directory", "", "rm vrillo.lock && mkdir vrillo.lock"},
+        {"made-a-fifo", "", "rm vrillo.lock && mkfifo vrillo.lock"},
     };
-    for (const auto& [folder, beforeTheFirst, whileItRuns] : cases) {
-        const fs::path lock = dir / folder / "vrillo.lock";
-        fs::create_directory(dir / folder);
-        beforeTheFirst(lock);
+    for (const auto& [folder, before, during] : cases) {
+        const auto inFolder = [&](std::string_view command) {
+            const std::string line = fmt::format("mkdir -p {0} && cd {0} && {1}", folder, command);
+            EXPECT_EQ(shell(command.empty() ? "true" : line).exitCode, 0) << line;
+        };
+        inFolder(before);
         auto first = startWaitingGame(folder);
-        whileItRuns(lock);
+        inFolder(during);
 
         const ShellResult second = play("quit\n", std::string("--data-dir ") + folder);
         EXPECT_EQ(second.exitCode, 1) << folder;
