@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -228,7 +229,8 @@ TEST_F(CommandLineTest, TheFolderStaysHeldWhateverBecomesOfItsLockFile) {
 
 TEST_F(CommandLineTest, ACopyOfAnEarlierReleaseWhichLocksOnlyTheFileIsKeptOffAndKeepsOff) {
     auto first = startWaitingGame("held");
-    EXPECT_EQ(shell("flock --nonblock held/vrillo.lock true").exitCode, 1) << "the earlier copy got the lock";
+    EXPECT_EQ(shell("flock --nonblock held/vrillo.lock true").exitCode, 1)
+        << "an earlier release could take the folder";
     first->kill();
 
     BackgroundShell earlier(dir.path(), "flock held/vrillo.lock sh -c 'touch holding && exec sleep 1000'");

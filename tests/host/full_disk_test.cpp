@@ -1,3 +1,5 @@
+#include <string>
+
 #include "core/profile/user.h"
 #include "music/catalogue/score.h"
 #include "support/game_test.h"
