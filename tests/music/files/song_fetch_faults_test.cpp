@@ -140,6 +140,21 @@ TEST_F(SongFetchFaultsTest, ADamagedStoredCopyIsFetchedAgainOnceBeforeTheErrorIs
     EXPECT_TRUE(play());
 }
 
+TEST_F(SongFetchFaultsTest, TheBackKeyCancelsASlowFetchAsTheCancelButtonDoes) {
+    for (const char* kind : {".mid", ".mp3"}) serve(kind, {.body = library[kind], .stallAfter = 100});
+    click(std::string(SONG) + "/Play");
+    waitForNetwork([this] { return requests() == 2; });
+    back();
+    waitSceneGone(SceneHelper::SN_LOADING_SONG, 1);
+    server.allow(library[".mp3"].size());
+    // Longer than the watchdog of a stalled fetch.
+    wait(12);
+    EXPECT_FALSE(Scenes::isLoaded(SceneHelper::SN_DIALOG)) << "an error, or the song book's question before quitting";
+    EXPECT_FALSE(findComponent<GameManager>());
+    for (const char* kind : {".mid", ".mp3"}) EXPECT_FALSE(fs::exists(stored(kind))) << kind;
+    EXPECT_TRUE(play());
+}
+
 /// Runs the game with every file it writes held to `bytes`, as on a disk with that much room left.
 class FullDisk {
 public:
