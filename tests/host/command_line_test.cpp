@@ -8,10 +8,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "engine/base/files.h"
 #include "engine/render/picture.h"
+#include "support/read_only_folders.h"
 #include "support/shell.h"
 #include "support/temp_dir.h"
 
@@ -41,8 +41,7 @@ protected:
     ShellResult shell(const std::string& command) { return runShell(dir.path(), command); }
 
     std::string game(const std::string& options) const {
-        return runAs +
-               "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD XDG_DATA_HOME=$PWD/data " +
+        return "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD XDG_DATA_HOME=$PWD/data " +
                builtProgram("vrillo") + " " + options;
     }
 
@@ -67,8 +66,6 @@ protected:
     }
 
     TempDir dir;
-    /// Put before every game's command line.
-    std::string runAs;
 };
 
 TEST_F(CommandLineTest, BadOptionsGetOneClearLine) {
@@ -245,10 +242,8 @@ TEST_F(CommandLineTest, ACopyOfAnEarlierReleaseWhichLocksOnlyTheFileIsKeptOffAnd
 TEST_F(CommandLineTest, CopiesOnAReadOnlyFolderRunAsTheyDidWithoutALock) {
     ASSERT_EQ(play("quit\n", "--data-dir profile").exitCode, 0);
     fs::remove(dir / "profile" / "vrillo.lock");
-    // Its traces go beside it.
-    fs::permissions(dir.path(), fs::perms::all);
-    fs::permissions(dir / "profile", static_cast<fs::perms>(0555));
-    if (geteuid() == 0) runAs = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    const ReadOnlyFolders readOnly({dir / "profile"});
+    if (!readOnly.refusal().empty()) GTEST_SKIP() << readOnly.refusal();
 
     auto first = startWaitingGame("profile");
     const ShellResult second = play("quit\n", "--data-dir profile");
@@ -256,7 +251,6 @@ TEST_F(CommandLineTest, CopiesOnAReadOnlyFolderRunAsTheyDidWithoutALock) {
     EXPECT_THAT(second.output, HasSubstr("cannot be saved"));
     EXPECT_FALSE(fileExists(dir / "profile" / "vrillo.lock"));
     first->kill();
-    fs::permissions(dir / "profile", fs::perms::owner_all);
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "core/settings/scene_helper.h"
+#include "economy/rewards/daily_reward.h"
 #include "engine/base/files.h"
 #include "engine/storage/prefs.h"
 #include "gameplay/course/course.h"
 #include "gameplay/run/game_manager.h"
+#include "screens/rate_us/rate_us_manager.h"
 #include "support/game_test.h"
 #include "support/shell.h"
+#include "support/songbook_test.h"
 
 namespace vrillo {
 namespace {
@@ -47,6 +50,26 @@ TEST_F(SceneOfTheCommandLine, ASceneThatStartUpHasOpenedIsLeftAsItIs) {
     boot();
     wait(1);
     EXPECT_EQ(copiesOf(SceneHelper::SN_SONGBOOK), 1);
+}
+
+TEST_F(SceneOfTheCommandLine, ADueRewardThatItOpensIsTheSongBooksPopupAndComesOnce) {
+    prepareReturningPlayer();
+    Prefs::setInt(DailyRewardScene::PREFS_CLAIM_DAILY, 2025'01'14);
+    // A rating prompt waits in the song book's queue behind the reward.
+    Prefs::setInt(RateUsManager::PREFS_COUNTER2, 9);
+    launch.scene = DailyRewardScene::SCENE;
+    boot();
+    wait(4);
+    const auto loads = std::ranges::count_if(trace, [](const TraceEvent& event) {
+        return event.kind == TraceEvent::Kind::Scene && event.name == DailyRewardScene::SCENE;
+    });
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(copiesOf(DailyRewardScene::SCENE), 1);
+    EXPECT_FALSE(Scenes::isLoaded(SceneHelper::SN_DIALOG));
+
+    click("Claim");
+    waitScene(SceneHelper::SN_DIALOG);
+    EXPECT_FALSE(Scenes::isLoaded(DailyRewardScene::SCENE));
 }
 
 /// The one line of a refused `--scene`: what is wrong, and the scenes that it can open.

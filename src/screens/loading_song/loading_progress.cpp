@@ -24,4 +24,10 @@ void LoadingProgress::onClickCancelButton() {
     Upward::screens().releaseSongbook();
 }
 
+bool LoadingProgress::onBackPress() {
+    // Once it is closing, the song is ready or has failed, and there is nothing left to cancel.
+    if (!isClosing()) onClickCancelButton();
+    return true;
+}
+
 }  // namespace vrillo

@@ -19,8 +19,8 @@ public:
     void setSongTitle(const std::string& title) override;
     void setProgress(float fraction) override;
     void onClickCancelButton();
-    /// Only the cancel button closes it.
-    bool onBackPress() override { return false; }
+    /// Cancels, as the button does.
+    bool onBackPress() override;
 };
 
 void buildLoadingSongScene(Object root);

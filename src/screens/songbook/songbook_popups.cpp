@@ -9,6 +9,7 @@
 #include "economy/adverts/api_ads.h"
 #include "economy/rewards/daily_reward.h"
 #include "engine/base/log.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "music/files/song_helper.h"
 #include "online/challenge/challenge_helper.h"
@@ -49,6 +50,11 @@ void SongbookPopups::onAppearanceEffectCompleted() {
 
 void SongbookPopups::showPopupDailyReward() {
     PopupQueue::enqueue(guarded(this, [this](const Action& onDismiss) {
+        // One that is open already, as `--scene` opens it, stands for this popup rather than lie under a second.
+        if (const auto open = findComponent<DailyRewardScene>(); open && !open->isClosing()) {
+            open->onDismiss = onDismiss;
+            return;
+        }
         ApiAds::showInterstitialsAds();
         openDialog<DailyRewardScene>(DailyRewardScene::SCENE, this,
                                      [onDismiss](Handle<DailyRewardScene> popup) { popup->onDismiss = onDismiss; });

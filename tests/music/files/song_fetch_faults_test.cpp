@@ -3,10 +3,8 @@
 #include <map>
 #include <random>
 #include <string>
-#include <vector>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include "core/settings/remote_config.h"
 #include "core/settings/scene_helper.h"
@@ -14,6 +12,7 @@
 #include "engine/storage/prefs.h"
 #include "gameplay/run/game_manager.h"
 #include "support/loopback_server.h"
+#include "support/read_only_folders.h"
 #include "support/songbook_test.h"
 
 namespace vrillo {
@@ -140,6 +139,21 @@ TEST_F(SongFetchFaultsTest, ADamagedStoredCopyIsFetchedAgainOnceBeforeTheErrorIs
     EXPECT_TRUE(play());
 }
 
+TEST_F(SongFetchFaultsTest, TheBackKeyCancelsASlowFetchAsTheCancelButtonDoes) {
+    for (const char* kind : {".mid", ".mp3"}) serve(kind, {.body = library[kind], .stallAfter = 100});
+    click(std::string(SONG) + "/Play");
+    waitForNetwork([this] { return requests() == 2; });
+    back();
+    waitSceneGone(SceneHelper::SN_LOADING_SONG, 1);
+    server.allow(library[".mp3"].size());
+    // Longer than the watchdog of a stalled fetch.
+    wait(12);
+    EXPECT_FALSE(Scenes::isLoaded(SceneHelper::SN_DIALOG)) << "an error, or the song book's question before quitting";
+    EXPECT_FALSE(findComponent<GameManager>());
+    for (const char* kind : {".mid", ".mp3"}) EXPECT_FALSE(fs::exists(stored(kind))) << kind;
+    EXPECT_TRUE(play());
+}
+
 /// Runs the game with every file it writes held to `bytes`, as on a disk with that much room left.
 class FullDisk {
 public:
@@ -157,28 +171,6 @@ private:
     rlimit before_{};
 };
 
-/// Runs the game as a user who may read the profile's folder but not write in it.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(std::vector<fs::path> folders) : folders_(std::move(folders)) {
-        constexpr auto READ_ONLY = static_cast<fs::perms>(0555);
-        for (const fs::path& folder : folders_) fs::permissions(folder, READ_ONLY);
-        // The folder's permissions would not hold back root.
-        constexpr uid_t NOBODY = 65534;
-        EXPECT_EQ(seteuid(user_ == 0 ? NOBODY : user_), 0);
-    }
-    ~ReadOnlyFolder() {
-        EXPECT_EQ(seteuid(user_), 0);
-        for (const fs::path& folder : folders_) fs::permissions(folder, fs::perms::owner_all);
-    }
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-
-private:
-    std::vector<fs::path> folders_;
-    uid_t user_ = geteuid();
-};
-
 TEST_F(SongFetchFaultsTest, ASongThatCannotBeWrittenSaysSoAndWhere) {
     // A downloaded song and a built-in one, whose MP3s are larger than the room left.
     for (const char* songId : {SONG, "Ode to Joy"}) {
@@ -190,7 +182,8 @@ TEST_F(SongFetchFaultsTest, ASongThatCannotBeWrittenSaysSoAndWhere) {
         EXPECT_EQ(complaint, "The song could not be saved. This folder is read-only or full:\n" + dataDir().string());
         dismiss();
         {
-            const ReadOnlyFolder readOnly({dataDir(), dir.path()});
+            const ReadOnlyFolders readOnly({dataDir(), dir.path()});
+            if (!readOnly.refusal().empty()) GTEST_SKIP() << readOnly.refusal();
             EXPECT_FALSE(play(songId));
         }
         EXPECT_EQ(complaint, "The song could not be saved. This folder is read-only or full:\n" + dataDir().string());

@@ -104,7 +104,6 @@ TEST_F(SongFilesTest, DownloadsWithProgressAndAgainOnlyForANewRevision) {
     waitForNetwork([&] { return textOf("Percent") == fmt::format("{}%", 100 * half / audio.size()); });
     server.allow(audio.size() - half - 1);
     waitForNetwork([] { return textOf("Percent") == "99%"; });
-    back();
     server.allow(1);
     settle();
     EXPECT_EQ(ready.size(), 1);
