@@ -46,7 +46,8 @@ Routine download(std::string name, std::filesystem::path filePath, OnFetched onC
 Routine downloadx(std::string name, std::filesystem::path filePath, OnProgress onProgress, OnFetched onComplete);
 
 /// Why an import failed, so that the player can be told what to do.
-enum class ImportFailure { NoPlayableMusic, DiskFull };
+/// `RateNotAnalysable` is music at another rate than the analysis's, when the module that converts rates is missing.
+enum class ImportFailure { NoPlayableMusic, DiskFull, RateNotAnalysable };
 /// Nothing after a success.
 using OnImported = std::function<void(std::optional<ImportFailure>)>;
 

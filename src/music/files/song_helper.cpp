@@ -150,11 +150,16 @@ private:
     }
 
     void imported(std::optional<DownloadHelper::ImportFailure> failure) {
+        using enum DownloadHelper::ImportFailure;
         if (!failure) {
             SongData::ChangeIsConvert(song_->songId);
             return fileEnded(Fetched::Stored);
         }
-        fileEnded(failure == DownloadHelper::ImportFailure::DiskFull ? Fetched::Unwritable : Fetched::Unavailable);
+        if (failure == RateNotAnalysable) {
+            end();
+            return reportFailure(tr("import_rate_not_analysable"_phrase));
+        }
+        fileEnded(failure == DiskFull ? Fetched::Unwritable : Fetched::Unavailable);
     }
 
     DownloadHelper::OnFetched completion() {
