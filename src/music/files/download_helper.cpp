@@ -39,8 +39,8 @@ std::string songAddress(const std::string& name) {
     return server.empty() ? server : server + Url::encodePath(name);
 }
 
-/// The folder on this machine that the file of this address lies in, when that cannot be read; otherwise the
-/// address is no folder's, or the file alone is missing.
+/// Whether the address is that of a file on this machine whose folder cannot be read. A file missing from a folder that
+/// can be read is not.
 bool folderIsUnreadable(const std::string& address) {
     const auto path = Url::toPath(address);
     return path && faccessat(AT_FDCWD, path->parent_path().c_str(), R_OK | X_OK, AT_EACCESS) != 0;
