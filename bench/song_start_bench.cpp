@@ -10,8 +10,8 @@
 namespace vrillo {
 namespace {
 
-/// Aim: 2 ms, a small part of a frame, to make ready a downloaded song whose files are stored. Most of it is the check
-/// that both can be played.
+/// Aim: 2 ms, a small part of a frame, to make ready a downloaded song whose files are stored. The check that both can
+/// be played is made once, at the first start: the files are the same at the others.
 void startingAStoredSong(benchmark::State& bench) {
     TestGame game;
     prepareReturningPlayer();

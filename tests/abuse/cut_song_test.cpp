@@ -19,9 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A song file of the catalogue that cannot be read is fetched or copied again before the song is played. An imported
-/// song's note file that cannot be read is said so, in the song book's preview or when its run would begin. Audio that
-/// is cut short, or cannot be read and is not fetched again, gives a run without that music, and a toast that says so.
+/// A song file of the catalogue that cannot be read or is cut short is fetched or copied again before the song is
+/// played. An imported song's note file that cannot be read is said so, in the song book's preview or when its run
+/// would begin. Its audio, which cannot be fetched again, gives a run without that music when it is cut short or cannot
+/// be read, and a toast that says so.
 class CutSongTest : public LivedInProfileTest {
 protected:
     /// Gives whether the error dialog came up.
@@ -61,9 +62,8 @@ TEST_F(CutSongTest, TheGameStartsAndMendsOrSaysWhatItCannotPlay) {
             }
             const bool notes = file.extension() == ".mid";
             const bool imported = songId.starts_with(SongData::IMPORTED_ID_PREFIX);
-            const bool unreadable = notes || kept == 0;
             EXPECT_EQ(playAndSeeWhetherItIsRefused(songId), imported && notes);
-            if (!imported && unreadable) {
+            if (!imported) {
                 EXPECT_TRUE(readFile(dataDir() / file) == whole);
                 wait(2);
                 EXPECT_EQ(countPhoneCalls("showToast"), 0);
@@ -77,7 +77,7 @@ TEST_F(CutSongTest, TheGameStartsAndMendsOrSaysWhatItCannotPlay) {
         }
     }
     EXPECT_GE(tried, 8) << "the notes and the audio of an imported and a downloaded song, each cut to two lengths";
-    EXPECT_GE(mended, 3) << "the notes of a downloaded song, cut to two lengths, and its audio cut to nothing";
+    EXPECT_GE(mended, 4) << "the notes and the audio of a downloaded song, each cut to two lengths";
 }
 
 }  // namespace

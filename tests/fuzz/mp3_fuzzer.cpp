@@ -1,9 +1,11 @@
+#include "engine/audio/mp3_frames.h"
 #include "fuzz.h"
 #include "music/analysis/song_analysis.h"
 
 void vrillo::fuzz(ByteView input) {
-    // The cheap check of a downloaded song's MP3 reads the same bytes in its own way.
+    // The checks of a downloaded song's MP3 read the same bytes in their own ways.
     Mp3Decoder::beginsWithAudio(input);
+    Mp3Frames::runWhole(input);
     auto decoder = Mp3Decoder::open(std::make_shared<const Bytes>(input.begin(), input.end()));
     if (!decoder) return;
     // No frame is shorter than 16 bytes or longer than 1152 samples, resampled at most sixfold.

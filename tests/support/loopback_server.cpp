@@ -53,7 +53,8 @@ struct LoopbackServer::Server {
         const auto provider = [this, reply](std::size_t offset, httplib::DataSink& sink) {
             return send(reply, offset, sink);
         };
-        if (!reply.tellsLength) return response.set_chunked_content_provider(TYPE, provider);
+        if (!reply.tellsLength && reply.chunked) return response.set_chunked_content_provider(TYPE, provider);
+        if (!reply.tellsLength) return response.set_content_provider(TYPE, provider);
         response.set_content_provider(
             reply.body.size(), TYPE,
             [provider](std::size_t offset, std::size_t, httplib::DataSink& sink) { return provider(offset, sink); });

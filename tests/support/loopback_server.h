@@ -22,6 +22,8 @@ public:
         /// Drops the connection after this many bytes of the body.
         std::optional<std::size_t> cutOffAfter;
         bool tellsLength = true;
+        /// Without a length, the body is sent in chunks; otherwise it ends where the server closes the connection.
+        bool chunked = true;
     };
 
     struct Received {

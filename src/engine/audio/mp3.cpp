@@ -76,6 +76,12 @@ bool Mp3Decoder::beginsWithAudio(ByteView bytes) {
     return decodes(fromMemory(bytes));
 }
 
+std::optional<int> Mp3Decoder::sampleRateOf(const std::filesystem::path& path) {
+    Mp3Decoder decoder;
+    if (!decoder.connect(fromFile(path), RESYNC_LIMIT)) return std::nullopt;
+    return decoder.sampleRate_;
+}
+
 bool Mp3Decoder::connect(std::unique_ptr<Stream> stream, long resyncLimit) {
     if (!stream) return false;
     stream->handle.reset(mpg123_new(nullptr, nullptr));

@@ -22,6 +22,8 @@ public:
     /// Whether the stream begins with MPEG audio that decodes. Far cheaper than `open`: it reads the first frames only.
     static bool beginsWithAudio(const std::filesystem::path& path);
     static bool beginsWithAudio(ByteView bytes);
+    /// That of the first frame; nothing without MPEG audio. Reads only the start of the file.
+    static std::optional<int> sampleRateOf(const std::filesystem::path& path);
 
     Mp3Decoder(Mp3Decoder&&) noexcept;
     Mp3Decoder& operator=(Mp3Decoder&&) noexcept;

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "core/settings/remote_config.h"
 #include "core/util/load_from_path.h"
@@ -26,10 +28,22 @@ struct Retries {
 };
 
 /// A server without a scheme is a folder, counted from that of the built-in files.
-std::string songAddress(const std::string& name) {
+std::string serverAddress() {
     const std::string server = RemoteConfig::getInstance().getParseURL(DownloadHelper::RetryCount());
     if (server.empty()) return {};
-    return (Url::scheme(server).empty() ? Url::fromPath(builtinDir() / server) : server) + Url::encodePath(name);
+    return Url::scheme(server).empty() ? Url::fromPath(builtinDir() / server) : server;
+}
+
+std::string songAddress(const std::string& name) {
+    const std::string server = serverAddress();
+    return server.empty() ? server : server + Url::encodePath(name);
+}
+
+/// Whether the address is that of a file on this machine whose folder cannot be read. A file missing from a folder that
+/// can be read is not.
+bool folderIsUnreadable(const std::string& address) {
+    const auto path = Url::toPath(address);
+    return path && faccessat(AT_FDCWD, path->parent_path().c_str(), R_OK | X_OK, AT_EACCESS) != 0;
 }
 
 bool store(const Request& request, const fs::path& filePath) {
@@ -38,14 +52,14 @@ bool store(const Request& request, const fs::path& filePath) {
     return false;
 }
 
-DownloadHelper::Fetched storeSongFile(const Request& request, const std::string& source, const fs::path& filePath) {
+DownloadHelper::Fetched storeSongFile(const Request& request, const std::string& address, const fs::path& filePath) {
     using enum DownloadHelper::Fetched;
     if (!request.ok()) {
         logError("Download error: {}", request.error());
-        return Unavailable;
+        return folderIsUnreadable(address) ? Unreadable : Unavailable;
     }
     if (!SongFileCheck::isPlayable(filePath, request.body())) {
-        logError("{} is no playable {} file, and is not stored", source, filePath.extension().string());
+        logError("{} is no playable {} file, and is not stored", address, filePath.extension().string());
         return Unavailable;
     }
     return writeFile(filePath, request.body()) ? Stored : Unwritable;
@@ -71,6 +85,12 @@ std::string DownloadHelper::StreamingURL(const std::string& name) {
     return path ? Url::fromPath(*path) : "";
 }
 
+std::optional<fs::path> DownloadHelper::libraryFolder() {
+    const auto address = Url::toPath(serverAddress());
+    // The folder that a file's name is put after.
+    return address ? std::optional(address->lexically_normal().parent_path()) : std::nullopt;
+}
+
 Routine DownloadHelper::downloadConfigTextFile(std::string name, OnCompleteString onComplete) {
     const Request request = Request::get(StreamingURL(name));
     co_await request;
@@ -81,9 +101,10 @@ Routine DownloadHelper::downloadConfigTextFile(std::string name, OnCompleteStrin
 Routine DownloadHelper::GetFromStreamingPath(std::string name, fs::path filePath, OnFetched onComplete) {
     co_await seconds(START_DELAY);
     logInfo("get file stream:{}", name);
-    const Request request = Request::get(StreamingURL(name));
+    const std::string address = StreamingURL(name);
+    const Request request = Request::get(address);
     co_await request;
-    const Fetched outcome = storeSongFile(request, name, filePath);
+    const Fetched outcome = storeSongFile(request, address, filePath);
     if (outcome == Fetched::Stored) logInfo("GetFromStreamingPath complete to {}", filePath.string());
     onComplete(outcome);
 }

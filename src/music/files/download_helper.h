@@ -19,8 +19,9 @@ using OnCompleteString = std::function<void(const std::string& text)>;
 /// Called whenever the work has moved on, even when the fraction is not known and stays at 0.
 using OnProgress = std::function<void(float fraction)>;
 
-/// How the fetch of a song file ended. Only a file that can be played is stored.
-enum class Fetched { Stored, Unavailable, Unwritable };
+/// How the fetch of a song file ended. Only a file that can be played is stored. `Unreadable` is a folder on this
+/// machine that cannot be read, where the file was to come from: the song server's, or that of the built-in files.
+enum class Fetched { Stored, Unavailable, Unwritable, Unreadable };
 using OnFetched = std::function<void(Fetched outcome)>;
 
 /// The retries made so far by the two downloads of a song.
@@ -28,6 +29,8 @@ int& RetryCount();
 
 /// The address of a built-in file; empty when the name leads outside their folder.
 std::string StreamingURL(const std::string& name);
+/// The folder that the song server is, for the retries made so far; nothing when it is no folder on this machine.
+std::optional<std::filesystem::path> libraryFolder();
 
 /// Reads a built-in text file.
 Routine downloadConfigTextFile(std::string name, OnCompleteString onComplete);
@@ -43,7 +46,8 @@ Routine download(std::string name, std::filesystem::path filePath, OnFetched onC
 Routine downloadx(std::string name, std::filesystem::path filePath, OnProgress onProgress, OnFetched onComplete);
 
 /// Why an import failed, so that the player can be told what to do.
-enum class ImportFailure { NoPlayableMusic, DiskFull };
+/// `RateNotAnalysable` is music at another rate than the analysis's, when the module that converts rates is missing.
+enum class ImportFailure { NoPlayableMusic, DiskFull, RateNotAnalysable };
 /// Nothing after a success.
 using OnImported = std::function<void(std::optional<ImportFailure>)>;
 

@@ -1,8 +1,14 @@
 #include "music/files/song_file_check.h"
 
 #include <exception>
+#include <map>
+#include <string>
+
+#include <sys/stat.h>
 
 #include "engine/audio/mp3.h"
+#include "engine/audio/mp3_frames.h"
+#include "engine/base/state.h"
 #include "music/notes/song_model.h"
 
 namespace vrillo {
@@ -12,6 +18,7 @@ constexpr const char* NOTE_FILE = ".mid";
 constexpr const char* AUDIO_FILE = ".mp3";
 
 bool givesACourse(ByteView bytes) {
+    if (bytes.size() > SongModel::Song::MAX_NOTE_FILE_BYTES) return false;
     try {
         SongModel::Song::fromNoteFile(bytes);
         return true;
@@ -20,18 +27,55 @@ bool givesACourse(ByteView bytes) {
     }
 }
 
+/// What changes whenever a file is written or replaced.
+struct Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t modified = 0;
+
+    bool operator==(const Identity&) const = default;
+};
+
+std::optional<Identity> identityOf(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    constexpr std::int64_t NANOSECONDS = 1'000'000'000;
+    return Identity{status.st_dev, status.st_ino, status.st_size,
+                    status.st_mtim.tv_sec * NANOSECONDS + status.st_mtim.tv_nsec};
+}
+
+/// The stored files that have passed, by path.
+struct Passed {
+    std::map<std::string, Identity> files;
+};
+
+bool check(const std::filesystem::path& path, const Identity& identity) {
+    if (path.extension() == AUDIO_FILE) return Mp3Frames::runWhole(path) && Mp3Decoder::beginsWithAudio(path);
+    if (path.extension() == NOTE_FILE &&
+        static_cast<std::uintmax_t>(identity.size) > SongModel::Song::MAX_NOTE_FILE_BYTES) {
+        return false;
+    }
+    const auto bytes = readFile(path);
+    return bytes && SongFileCheck::isPlayable(path, *bytes);
+}
+
 }  // namespace
 
 bool SongFileCheck::isPlayable(const std::filesystem::path& name, ByteView bytes) {
     if (name.extension() == NOTE_FILE) return givesACourse(bytes);
-    if (name.extension() == AUDIO_FILE) return Mp3Decoder::beginsWithAudio(bytes);
+    if (name.extension() == AUDIO_FILE) return Mp3Frames::runWhole(bytes) && Mp3Decoder::beginsWithAudio(bytes);
     return true;
 }
 
 bool SongFileCheck::isPlayable(const std::filesystem::path& path) {
-    if (path.extension() == AUDIO_FILE) return Mp3Decoder::beginsWithAudio(path);
-    const auto bytes = readFile(path);
-    return bytes && isPlayable(path, *bytes);
+    const auto identity = identityOf(path);
+    if (!identity) return false;
+    auto& passed = state<Passed>().files;
+    if (const auto found = passed.find(path.string()); found != passed.end() && found->second == *identity) return true;
+    if (!check(path, *identity)) return false;
+    passed.insert_or_assign(path.string(), *identity);
+    return true;
 }
 
 }  // namespace vrillo

@@ -33,34 +33,57 @@ std::string revisionKey(const SongData& song) {
     return "revision_" + song.file;
 }
 
-/// A disk that only the player can mend is named; otherwise the player is told to try again, with advice for the kind
-/// of song.
+/// A folder that only the player can mend is named; otherwise the player is told to try again, with advice for the
+/// kind of song.
 std::string messageOn(const SongData& song, Fetched failure) {
     if (failure == Fetched::Unwritable) {
         if (song.isImported()) return tr("import_disk_full"_phrase);
         const auto folder = song.notePath().value_or(dataDir() / song.file).parent_path();
         return tr("song_cannot_be_saved_in"_phrase) + "\n" + folder.string();
     }
+    if (failure == Fetched::Unreadable) {
+        const auto folder = song.isLocalSong() ? builtinDir() : DownloadHelper::libraryFolder().value_or(builtinDir());
+        return tr("song_library_unreadable"_phrase) + "\n" + folder.string();
+    }
     const std::string advice = tr(song.isImported() ? "import_advice"_phrase : "download_advice"_phrase);
     return tr("network_error_msg"_phrase) + "\n" + advice;
 }
 
-void reportFailure(const SongData& song, Fetched failure = Fetched::Unavailable) {
+void reportFailure(const std::string& message) {
     logError("download track file error");
-    DialogUtil::showDialogConfirm(tr("error"_phrase), messageOn(song, failure), tr("ok"_phrase));
+    DialogUtil::showDialogConfirm(tr("error"_phrase), message, tr("ok"_phrase));
     Upward::screens().releaseSongbook();
 }
 
-/// Moves a stored copy that cannot be played out of the way, so that it is fetched again. Gives whether there was one.
-bool setAsideUnplayable(const fs::path& path) {
-    if (SongFileCheck::isPlayable(path)) return false;
+void reportFailure(const SongData& song, Fetched failure = Fetched::Unavailable) {
+    reportFailure(messageOn(song, failure));
+}
+
+/// Moves a stored copy out of the way, so that it is fetched again. An older copy set aside gives way to it.
+void setAside(const fs::path& path, std::string_view why) {
     fs::path aside = path;
     aside += DAMAGED_SUFFIX;
     std::error_code error;
     fs::rename(path, aside, error);
-    logWarning("{} cannot be played and is fetched again{}", path.string(),
+    if (error) {
+        fs::remove_all(aside, error);
+        fs::rename(path, aside, error);
+    }
+    logWarning("{} {} and is fetched again{}", path.string(), why,
                error ? "; it cannot be set aside: " + error.message() : "");
+}
+
+/// Gives whether there was a stored copy that cannot be played.
+bool setAsideUnplayable(const fs::path& path) {
+    if (SongFileCheck::isPlayable(path)) return false;
+    setAside(path, "cannot be played");
     return true;
+}
+
+/// A folder where a song file belongs would keep the fetched file from being stored.
+void setAsideFolder(const fs::path& path) {
+    std::error_code error;
+    if (fs::is_directory(path, error)) setAside(path, "is a folder");
 }
 
 /// The fetching of one song's files behind the loading dialog. Its routines refer to it: `end` it before it goes.
@@ -127,11 +150,16 @@ private:
     }
 
     void imported(std::optional<DownloadHelper::ImportFailure> failure) {
+        using enum DownloadHelper::ImportFailure;
         if (!failure) {
             SongData::ChangeIsConvert(song_->songId);
             return fileEnded(Fetched::Stored);
         }
-        fileEnded(failure == DownloadHelper::ImportFailure::DiskFull ? Fetched::Unwritable : Fetched::Unavailable);
+        if (failure == RateNotAnalysable) {
+            end();
+            return reportFailure(tr("import_rate_not_analysable"_phrase));
+        }
+        fileEnded(failure == DiskFull ? Fetched::Unwritable : Fetched::Unavailable);
     }
 
     DownloadHelper::OnFetched completion() {
@@ -229,6 +257,8 @@ void SongHelper::loadSong(const SongRef& song, Action callback) {
             return callIfSet(std::move(callback));
         }
     }
+    setAsideFolder(*notePath);
+    setAsideFolder(*audioPath);
     Fetch& fetch = replaceFetch(song, std::move(callback));
     if (song->isLocalSong()) return fetch.copy(*audioPath, *notePath);
     fetch.download(*audioPath, *notePath);

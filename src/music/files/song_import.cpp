@@ -4,10 +4,13 @@
 #include <utility>
 
 #include "core/app/game_system.h"
+#include "engine/audio/mp3.h"
+#include "engine/audio/rate_converter.h"
 #include "engine/base/files.h"
 #include "engine/base/job.h"
 #include "engine/base/log.h"
 #include "music/analysis/midi_helper.h"
+#include "music/analysis/song_analysis.h"
 #include "music/crypto/prx_dex_compiler.h"
 #include "music/files/download_helper.h"
 #include "music/notes/song_model.h"
@@ -104,6 +107,20 @@ std::optional<Bytes> containerOf(const Bytes& notes) {
     return PrxDexCompiler::EncryptMidi(notes);
 }
 
+/// Whether the analysis can count the frames of the picked music: at its own rate, or at another that the module which
+/// converts rates brings to it. Loading that module takes a while, so this is off the main thread.
+Job<bool> rateIsAnalysable(const fs::path& picked) {
+    return Job<bool>([picked](const std::stop_token&) {
+        const auto rate = Mp3Decoder::sampleRateOf(picked);
+        // Music that does not decode fails in the analysis, as it always has.
+        if (!rate || *rate == SongAnalysis::sampleRate) return true;
+        if (RateConverter::open(1, *rate, SongAnalysis::sampleRate)) return true;
+        logError("{} is at {} Hz, and cannot be analysed without the module that converts rates", picked.string(),
+                 *rate);
+        return false;
+    });
+}
+
 Job<bool> copyInBackground(const fs::path& from, const fs::path& to) {
     return Job<bool>([from, to](const std::stop_token& stop) {
         const auto bytes = readFile(from);
@@ -125,6 +142,9 @@ Routine DownloadHelper::GenerateDataLocal(SongData song, OnProgress onProgress, 
     }
     // Before the analysis, which takes a while, since its outcome could not be kept.
     if (!dataFolderHasRoomFor(picked)) co_return onComplete(failureOf(picked));
+    Job<bool> rateCheck = rateIsAnalysable(picked);
+    co_await rateCheck;
+    if (!rateCheck.take()) co_return onComplete(ImportFailure::RateNotAnalysable);
 
     const Conversion conversion(picked, notePath->string() + ".plain", onProgress);
     co_await conversion;

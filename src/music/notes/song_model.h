@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -65,6 +66,9 @@ struct TrackRules {
 
 struct Song {
     static constexpr std::size_t mainTrackIndex = 0;
+    /// A note file is a few kilobytes; one of hours of notes a tenth of a second apart is below a megabyte. Anything
+    /// larger is no course, and is not read.
+    static constexpr std::uintmax_t MAX_NOTE_FILE_BYTES = 16 * 1024 * 1024;
 
     std::optional<Header> header;
     float startTime = 0;
@@ -73,7 +77,8 @@ struct Song {
 
     const Track& mainTrack() const { return tracks.at(mainTrackIndex); }
 
-    /// Reads the song's note file in the data folder, decrypting an imported one. Fails as `fromNoteFile` does.
+    /// Reads the song's note file in the data folder, decrypting an imported one. Fails as `fromNoteFile` does, and
+    /// without reading it when the file is larger than `MAX_NOTE_FILE_BYTES`.
     static Song GenerateSongFromFile(const SongData& songData);
     /// The model of a plain note file: one track with at least one note. Throws `std::runtime_error` otherwise.
     static Song fromNoteFile(ByteView bytes, const TrackRules& rules = {});

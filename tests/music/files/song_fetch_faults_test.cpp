@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include <fmt/format.h>
 #include <sys/resource.h>
 
 #include "core/settings/remote_config.h"
@@ -13,6 +14,7 @@
 #include "gameplay/run/game_manager.h"
 #include "support/loopback_server.h"
 #include "support/read_only_folders.h"
+#include "support/shell.h"
 #include "support/songbook_test.h"
 
 namespace vrillo {
@@ -22,6 +24,8 @@ namespace fs = std::filesystem;
 using Reply = LoopbackServer::Reply;
 
 constexpr const char* SONG = "Island Hop";
+/// About half of its MP3, and many whole frames.
+constexpr std::size_t CUT_MP3_BYTES = 800000;
 constexpr const char* HTML_PAGE = "<!DOCTYPE html><html><body><h1>Welcome to our new site!</h1></body></html>";
 
 std::string randomBytes(std::size_t count) {
@@ -80,17 +84,20 @@ protected:
     std::string complaint;
 };
 
-TEST_F(SongFetchFaultsTest, APageOrNoiseInPlaceOfASongFileIsNotKeptAndTheMendedServerIsAskedAgain) {
+TEST_F(SongFetchFaultsTest, APageOrNoiseOrAHalfInPlaceOfASongFileIsNotKeptAndTheMendedServerIsAskedAgain) {
     struct Case {
         const char* kind;
-        std::string body;
+        Reply reply;
     };
-    for (const Case& each : {Case{".mid", HTML_PAGE},
-                             {".mp3", HTML_PAGE},
-                             {".mid", randomBytes(5000)},
-                             {".mp3", randomBytes(std::size_t{1} << 20)}}) {
-        SCOPED_TRACE(std::string(each.kind) + " " + each.body.substr(0, 20));
-        serve(each.kind, {.body = each.body});
+    for (const Case& each :
+         {Case{".mid", {.body = HTML_PAGE}},
+          {".mp3", {.body = HTML_PAGE}},
+          {".mid", {.body = randomBytes(5000)}},
+          {".mp3", {.body = randomBytes(std::size_t{1} << 20)}},
+          // Without a length, a connection closed halfway looks like the end of the file.
+          {".mp3", {.body = library[".mp3"], .cutOffAfter = CUT_MP3_BYTES, .tellsLength = false, .chunked = false}}}) {
+        SCOPED_TRACE(std::string(each.kind) + " " + each.reply.body.substr(0, 20));
+        serve(each.kind, each.reply);
         EXPECT_FALSE(play());
         EXPECT_THAT(complaint, testing::HasSubstr("check your connection"));
         EXPECT_FALSE(fs::exists(stored(each.kind)));
@@ -109,19 +116,21 @@ TEST_F(SongFetchFaultsTest, APageOrNoiseInPlaceOfASongFileIsNotKeptAndTheMendedS
 
 TEST_F(SongFetchFaultsTest, ADamagedStoredCopyIsFetchedAgainOnceBeforeTheErrorIsShown) {
     ASSERT_TRUE(play());
-    // Half a note file cannot be read, nor an MP3 whose first frames are gone. The rest of a cut MP3 is played, and the
-    // run says where it ends.
-    for (const auto& [kind, kept] : {std::pair{".mid", 0.5}, {".mp3", 0.0005}}) {
-        SCOPED_TRACE(kind);
+    // Half a note file cannot be read, nor an MP3 whose first frames are gone; an MP3 cut short would end the music
+    // halfway through the run.
+    for (const auto& [kind, length] :
+         {std::pair{".mid", library[".mid"].size() / 2}, {".mp3", std::size_t{800}}, {".mp3", CUT_MP3_BYTES}}) {
+        SCOPED_TRACE(fmt::format("{} cut to {} bytes", kind, length));
         restart();
         bootToServer();
-        const auto length = static_cast<std::uintmax_t>(static_cast<double>(library[kind].size()) * kept);
         fs::resize_file(stored(kind), length);
         const int before = requests();
         ASSERT_TRUE(play());
         EXPECT_EQ(requests(), before + 2) << "the note file and the MP3, once each";
         EXPECT_TRUE(readTextFile(stored(kind)) == library[kind]);
         EXPECT_EQ(fs::file_size(stored(kind) += ".damaged"), length);
+        wait(2);
+        EXPECT_EQ(countPhoneCalls("showToast"), 0) << "the music lasts the run";
     }
 
     // When the fetch fails too, the player is told, once.
@@ -154,6 +163,51 @@ TEST_F(SongFetchFaultsTest, TheBackKeyCancelsASlowFetchAsTheCancelButtonDoes) {
     EXPECT_TRUE(play());
 }
 
+/// The most memory that this process has held so far, in bytes.
+std::uintmax_t peakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    constexpr std::uintmax_t KILOBYTE = 1024;
+    return static_cast<std::uintmax_t>(usage.ru_maxrss) * KILOBYTE;
+}
+
+TEST_F(SongFetchFaultsTest, ANoteFileLargerThanAnyCourseIsSetAsideUnreadAndFetchedAgain) {
+    ASSERT_TRUE(play());
+    constexpr std::uintmax_t GIBIBYTE = std::uintmax_t{1} << 30;
+    constexpr std::uintmax_t LEEWAY = 256 * 1024 * 1024;
+    // Sparse, so that they take no room on the disk; a link to such a file as the issue found it.
+    for (const std::uintmax_t size : {3 * GIBIBYTE, std::uintmax_t{40'000'000'000}}) {
+        SCOPED_TRACE(size);
+        restart();
+        bootToServer();
+        const fs::path huge = dir / "huge.mid";
+        ASSERT_EQ(runShell(dir.path(), fmt::format("truncate -s {} huge.mid", size)).exitCode, 0);
+        fs::remove(stored(".mid"));
+        fs::create_symlink(huge, stored(".mid"));
+        const std::uintmax_t memoryBefore = peakMemory();
+        ASSERT_TRUE(play());
+        EXPECT_LT(peakMemory(), memoryBefore + LEEWAY);
+        EXPECT_TRUE(readTextFile(stored(".mid")) == library[".mid"]);
+        EXPECT_TRUE(fs::is_symlink(stored(".mid") += ".damaged"));
+    }
+}
+
+TEST_F(SongFetchFaultsTest, AFolderInPlaceOfASongFileIsSetAsideAndTheSongFetchedAgain) {
+    ASSERT_TRUE(play());
+    for (const char* kind : {".mid", ".mp3"}) {
+        SCOPED_TRACE(kind);
+        restart();
+        bootToServer();
+        fs::remove(stored(kind));
+        fs::create_directories(stored(kind) / "left inside");
+        // An older copy set aside gives way.
+        ASSERT_TRUE(writeFile(stored(kind) += ".damaged", asBytes("older")));
+        ASSERT_TRUE(play());
+        EXPECT_TRUE(readTextFile(stored(kind)) == library[kind]);
+        EXPECT_TRUE(fs::is_directory(stored(kind) += ".damaged/left inside"));
+    }
+}
+
 /// Runs the game with every file it writes held to `bytes`, as on a disk with that much room left.
 class FullDisk {
 public:
@@ -169,6 +223,27 @@ public:
 
 private:
     rlimit before_{};
+};
+
+/// Runs the game as a user to whom these folders have the given permissions.
+class FoldersWithMode {
+public:
+    FoldersWithMode(std::vector<fs::path> folders, fs::perms mode) : folders_(std::move(folders)) {
+        for (const fs::path& folder : folders_) fs::permissions(folder, mode);
+        // The folder's permissions would not hold back root.
+        constexpr uid_t NOBODY = 65534;
+        EXPECT_EQ(seteuid(user_ == 0 ? NOBODY : user_), 0);
+    }
+    ~FoldersWithMode() {
+        EXPECT_EQ(seteuid(user_), 0);
+        for (const fs::path& folder : folders_) fs::permissions(folder, fs::perms::owner_all);
+    }
+    FoldersWithMode(const FoldersWithMode&) = delete;
+    FoldersWithMode& operator=(const FoldersWithMode&) = delete;
+
+private:
+    std::vector<fs::path> folders_;
+    uid_t user_ = geteuid();
 };
 
 TEST_F(SongFetchFaultsTest, ASongThatCannotBeWrittenSaysSoAndWhere) {
@@ -192,6 +267,22 @@ TEST_F(SongFetchFaultsTest, ASongThatCannotBeWrittenSaysSoAndWhere) {
         restart();
         bootToServer();
     }
+}
+
+TEST_F(SongFetchFaultsTest, ALibraryFolderThatCannotBeReadIsNamed) {
+    const fs::path folder = dir / "library";
+    for (const char* kind : {".mid", ".mp3"}) {
+        ASSERT_TRUE(writeFile(folder / (SONG + std::string(kind)), asBytes(library[kind])));
+    }
+    const std::string server = folder.string() + "/";
+    RemoteConfig::getInstance().InitConfigPath({.server = {server, server}});
+    {
+        const FoldersWithMode unreadable({folder}, fs::perms::none);
+        EXPECT_FALSE(play());
+    }
+    EXPECT_EQ(complaint, "The song could not be loaded. This song library cannot be read:\n" + folder.string());
+    dismiss();
+    EXPECT_TRUE(play());
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "core/app/game_system.h"
 #include "core/app/upward.h"
 #include "core/dialogs/dialog_sample_script.h"
@@ -119,6 +121,35 @@ TEST_F(SongFilesTest, DownloadsWithProgressAndAgainOnlyForANewRevision) {
     settle();
     EXPECT_EQ(requestsTo("/"), 4);
     EXPECT_EQ(Prefs::getInt("revision_" + record->file), 3);
+}
+
+TEST_F(SongFilesTest, AStoredFileThatPassedIsCheckedAgainOnceItChanges) {
+    const SongRef record = song("s");
+    serve("s.mid", {{.body = notes}});
+    serve("s.mp3", {{.body = audio}});
+    load(record);
+    settle();
+    ready.clear();
+    const fs::path stored = *record->audioPath();
+    const auto cut = [&] { fs::resize_file(stored, audio.size() - 100); };
+    // The same size and the same file, as a write in place leaves it; the clock of the file system may not have moved.
+    const auto overwritten = [&] {
+        const auto written = fs::last_write_time(stored);
+        std::fstream(stored, std::ios::in | std::ios::out | std::ios::binary).write("noise", 5);
+        fs::last_write_time(stored, written + std::chrono::seconds(1));
+    };
+    const std::vector<std::function<void()>> changes{cut, overwritten};
+    for (const auto& change : changes) {
+        load(record);
+        ASSERT_EQ(ready.size(), 1) << "ready at once";
+        change();
+        load(record);
+        settle();
+        EXPECT_EQ(ready.size(), 2) << "after a fetch";
+        EXPECT_EQ(readTextFile(stored), audio);
+        EXPECT_TRUE(fs::exists(stored.string() + ".damaged"));
+        ready.clear();
+    }
 }
 
 TEST_F(SongFilesTest, RetriesMoveToTheSecondServer) {

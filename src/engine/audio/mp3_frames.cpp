@@ -1,0 +1,214 @@
+#include "engine/audio/mp3_frames.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vrillo {
+namespace {
+
+constexpr std::size_t HEADER_BYTES = 4;
+constexpr std::size_t ID3V2_HEADER_BYTES = 10;
+constexpr std::uint8_t ID3V2_HAS_FOOTER = 0x10;
+constexpr std::size_t ID3V1_BYTES = 128;
+constexpr std::size_t APE_FOOTER_BYTES = 32;
+constexpr std::uint32_t APE_HAS_HEADER = 1U << 31;
+/// Bit 0 of the Xing tag's flags: a frame count follows them.
+constexpr std::uint32_t XING_HAS_FRAMES = 1;
+/// What the file source reads at a time, in bytes.
+constexpr std::size_t WINDOW_BYTES = 64 * 1024;
+
+enum Version { MPEG_2_5 = 0, MPEG_2 = 2, MPEG_1 = 3 };
+enum Layer { LAYER_3 = 1, LAYER_2 = 2, LAYER_1 = 3 };
+
+/// In kbit/s, by bit-rate index; index 0 is the free rate.
+constexpr std::array<std::array<int, 15>, 3> MPEG_1_RATES{{
+    {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320},
+    {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
+    {0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
+}};
+constexpr std::array<std::array<int, 15>, 3> MPEG_2_RATES{{
+    {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
+    {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
+    {0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
+}};
+constexpr std::array<int, 3> MPEG_1_SAMPLE_RATES{44100, 48000, 32000};
+
+struct Header {
+    int version = 0;
+    int layer = 0;
+    int sampleRate = 0;
+    bool mono = false;
+    bool hasCrc = false;
+    /// 0 at the free bit rate.
+    std::size_t bytes = 0;
+
+    bool sameStreamAs(const Header& other) const {
+        return version == other.version && layer == other.layer && sampleRate == other.sampleRate;
+    }
+};
+
+std::optional<Header> headerOf(ByteView bytes) {
+    if (bytes.size() < HEADER_BYTES || bytes[0] != 0xFF || (bytes[1] & 0xE0) != 0xE0) return std::nullopt;
+    Header header{.version = (bytes[1] >> 3) & 3, .layer = (bytes[1] >> 1) & 3};
+    const int rateIndex = bytes[2] >> 4;
+    const int sampleRateIndex = (bytes[2] >> 2) & 3;
+    if (header.version == 1 || header.layer == 0 || rateIndex == 15 || sampleRateIndex == 3) return std::nullopt;
+
+    const int shift = header.version == MPEG_1 ? 0 : header.version == MPEG_2 ? 1 : 2;
+    header.sampleRate = MPEG_1_SAMPLE_RATES[sampleRateIndex] >> shift;
+    header.hasCrc = (bytes[1] & 1) == 0;
+    header.mono = (bytes[3] >> 6) == 3;
+    const int padding = (bytes[2] >> 1) & 1;
+    const auto& rates = header.version == MPEG_1 ? MPEG_1_RATES : MPEG_2_RATES;
+    const long bitRate = rates[header.layer - 1][rateIndex] * 1000L;
+    if (header.layer == LAYER_1) {
+        header.bytes = (12 * bitRate / header.sampleRate + padding) * 4;
+    } else {
+        const long perSample = header.layer == LAYER_3 && header.version != MPEG_1 ? 72 : 144;
+        header.bytes = perSample * bitRate / header.sampleRate + padding;
+    }
+    if (bitRate == 0) header.bytes = 0;
+    return header;
+}
+
+std::uint32_t bigEndian(ByteView bytes) {
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+std::uint32_t littleEndian(ByteView bytes) {
+    return std::uint32_t{bytes[3]} << 24 | std::uint32_t{bytes[2]} << 16 | std::uint32_t{bytes[1]} << 8 | bytes[0];
+}
+
+bool startsWith(ByteView bytes, std::string_view text) {
+    return asText(bytes).starts_with(text);
+}
+
+class MemorySource {
+public:
+    explicit MemorySource(ByteView bytes) : bytes_(bytes) {}
+
+    std::uint64_t size() const { return bytes_.size(); }
+    /// Fewer bytes than asked for at the end.
+    ByteView at(std::uint64_t offset, std::size_t count) {
+        if (offset >= bytes_.size()) return {};
+        return bytes_.subspan(offset, std::min<std::uint64_t>(count, bytes_.size() - offset));
+    }
+
+private:
+    ByteView bytes_;
+};
+
+class FileSource {
+public:
+    explicit FileSource(const std::filesystem::path& path) : file_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        struct stat status {};
+        if (file_ >= 0 && ::fstat(file_, &status) == 0 && S_ISREG(status.st_mode)) size_ = status.st_size;
+    }
+    ~FileSource() {
+        if (file_ >= 0) ::close(file_);
+    }
+    FileSource(const FileSource&) = delete;
+    FileSource& operator=(const FileSource&) = delete;
+
+    std::uint64_t size() const { return size_; }
+    /// Fewer bytes than asked for at the end, or where the file cannot be read.
+    ByteView at(std::uint64_t offset, std::size_t count) {
+        if (offset < start_ || offset + count > start_ + filled_) {
+            const ssize_t read = ::pread(file_, window_.data(), window_.size(), static_cast<off_t>(offset));
+            start_ = offset;
+            filled_ = read > 0 ? static_cast<std::size_t>(read) : 0;
+        }
+        const ByteView held = ByteView(window_).first(filled_).subspan(offset - start_);
+        return held.first(std::min(count, held.size()));
+    }
+
+private:
+    int file_;
+    std::uint64_t size_ = 0;
+    std::vector<std::uint8_t> window_ = std::vector<std::uint8_t>(WINDOW_BYTES);
+    std::uint64_t start_ = 0;
+    std::size_t filled_ = 0;
+};
+
+/// Where the first frame would begin.
+template <class Source>
+std::uint64_t pastId3v2Tags(Source& source) {
+    std::uint64_t offset = 0;
+    for (ByteView tag;
+         startsWith(tag = source.at(offset, ID3V2_HEADER_BYTES), "ID3") && tag.size() == ID3V2_HEADER_BYTES;) {
+        // Seven bits to a byte, so that no frame sync appears in the size.
+        const std::uint64_t size = std::uint64_t{tag[6]} << 21 | tag[7] << 14 | tag[8] << 7 | tag[9];
+        offset += ID3V2_HEADER_BYTES + size + ((tag[5] & ID3V2_HAS_FOOTER) != 0 ? ID3V2_HEADER_BYTES : 0);
+    }
+    return offset;
+}
+
+/// Where the frames would end.
+template <class Source>
+std::uint64_t beforeClosingTags(Source& source) {
+    std::uint64_t end = source.size();
+    if (end >= ID3V1_BYTES && startsWith(source.at(end - ID3V1_BYTES, 3), "TAG")) end -= ID3V1_BYTES;
+    if (end < APE_FOOTER_BYTES) return end;
+    const ByteView footer = source.at(end - APE_FOOTER_BYTES, APE_FOOTER_BYTES);
+    if (footer.size() < APE_FOOTER_BYTES || !startsWith(footer, "APETAGEX")) return end;
+    // The size counts the items and the footer, not the header.
+    const std::uint64_t size = littleEndian(footer.subspan(12)) +
+                               ((littleEndian(footer.subspan(20)) & APE_HAS_HEADER) != 0 ? APE_FOOTER_BYTES : 0);
+    return size <= end ? end - size : end;
+}
+
+struct InfoTag {
+    std::optional<std::uint32_t> frames;
+};
+
+/// The tag that an encoder may write in place of the audio of the first frame.
+template <class Source>
+std::optional<InfoTag> infoTagOf(Source& source, std::uint64_t offset, const Header& header) {
+    const std::size_t sideInfo = header.version == MPEG_1 ? (header.mono ? 17 : 32) : (header.mono ? 9 : 17);
+    const ByteView tag = source.at(offset + HEADER_BYTES + (header.hasCrc ? 2 : 0) + sideInfo, 12);
+    if (tag.size() < 12 || (!startsWith(tag, "Xing") && !startsWith(tag, "Info"))) return std::nullopt;
+    if ((bigEndian(tag.subspan(4)) & XING_HAS_FRAMES) == 0) return InfoTag{};
+    return InfoTag{bigEndian(tag.subspan(8))};
+}
+
+template <class Source>
+bool framesRunWhole(Source& source) {
+    std::uint64_t offset = pastId3v2Tags(source);
+    const std::uint64_t end = beforeClosingTags(source);
+    const auto first = headerOf(source.at(offset, HEADER_BYTES));
+    if (!first || offset >= end) return false;
+    if (first->bytes == 0) return true;
+
+    const auto tag = infoTagOf(source, offset, *first);
+    if (tag) offset += first->bytes;
+    std::uint64_t frames = 0;
+    while (offset < end) {
+        const auto header = headerOf(source.at(offset, HEADER_BYTES));
+        if (!header || !header->sameStreamAs(*first) || header->bytes == 0 || offset + header->bytes > end)
+            return false;
+        offset += header->bytes;
+        ++frames;
+    }
+    return !tag || !tag->frames || frames == *tag->frames;
+}
+
+}  // namespace
+
+bool Mp3Frames::runWhole(ByteView bytes) {
+    MemorySource source(bytes);
+    return framesRunWhole(source);
+}
+
+bool Mp3Frames::runWhole(const std::filesystem::path& path) {
+    FileSource source(path);
+    return framesRunWhole(source);
+}
+
+}  // namespace vrillo

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/base/files.h"
+
+/// The frames of an MPEG audio stream, told from their headers alone, without decoding.
+namespace vrillo::Mp3Frames {
+
+/// Whether the frames follow one another whole from the start of the stream to its end, and number as many as the
+/// Xing or Info tag of the first frame states, where there is one. A stream may begin with ID3v2 tags and end with an
+/// ID3v1 or APE tag. A stream at a free bit rate, whose frames cannot be measured, passes.
+bool runWhole(ByteView bytes);
+/// Reads the file a window at a time, so that a huge one is not held in memory. False when it cannot be read.
+bool runWhole(const std::filesystem::path& path);
+
+}  // namespace vrillo::Mp3Frames
