@@ -83,6 +83,7 @@ TEST_F(StoredRunTest, AWindowClosedTwoSecondsIntoTheOfferKeepsWhatTheRunKeepsWhe
 
 TEST_F(StoredRunTest, TheCountersShowTheRunOnlyWithItsResultsAndAContinueAddsOnlyWhatItEarnsAfter) {
     fallWithStars(3);
+    const int pickedUp = bot.run().numCollectedDiamonds;
     const Kept first = kept();
     EXPECT_EQ(first.stars, 3);
     EXPECT_EQ(first.songsFinished, 1);
@@ -95,9 +96,10 @@ TEST_F(StoredRunTest, TheCountersShowTheRunOnlyWithItsResultsAndAContinueAddsOnl
     EXPECT_EQ(textOf("Diamonds"), "0");
     wait(2);
     bot.start();
-    bot.playJumps(3);
+    bot.playUntil([this, pickedUp] { return bot.run().numCollectedDiamonds > pickedUp; });
     bot.fall();
     waitScene(SUMMARY);
+    const int pickedUpAfter = bot.run().numCollectedDiamonds - pickedUp;
     EXPECT_EQ(textOf("Summary/Diamonds"), "0");
     wait(PRESENTATION);
 
@@ -107,7 +109,7 @@ TEST_F(StoredRunTest, TheCountersShowTheRunOnlyWithItsResultsAndAContinueAddsOnl
     EXPECT_EQ(textOf("Summary/Stars"), "3");
     const Kept second = keptAfterQuitting();
     EXPECT_EQ(std::to_string(second.diamonds), bonus);
-    EXPECT_GE(second.diamonds, first.diamonds);
+    EXPECT_EQ(second.diamonds, first.diamonds + pickedUpAfter);
     EXPECT_EQ(second.stars, 3);
     EXPECT_EQ(second.songsFinished, 1);
     EXPECT_EQ(second.goodRuns, 1);
