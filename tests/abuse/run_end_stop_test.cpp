@@ -27,7 +27,7 @@ constexpr double PRESENTATION = 8;
 /// Far more than a run's end writes.
 constexpr int MOST_STOPS = 40;
 
-/// In the child, once its summary has opened: the commits of the store to come, up to and including the one that it
+/// In the child, once its run has ended: the commits of the store to come, up to and including the one that it
 /// does not live to make.
 int commitsToGo = 0;
 
@@ -57,7 +57,7 @@ struct RunResults {
 };
 
 /// The real game in a child process plays a song to a fall with three stars and declines the offer to go on; from the
-/// moment its summary opens, it is stopped by SIGKILL before each of its writes to the store in turn.
+/// end of its run on, it is stopped by SIGKILL before each of its writes to the store in turn.
 class RunEndStopTest : public GameTest {
 protected:
     RunEndStopTest() {
@@ -97,8 +97,9 @@ private:
             RunBot bot(*this);
             bot.openRun(SONG);
             bot.playForStars(Score::MAX_STARS);
-            waitScene("Scene/Summary");
+            // The summary stores the run in its first frame.
             commitsToGo = commit;
+            waitScene("Scene/Summary");
             click("btnNoThanks");
             wait(PRESENTATION);
             _exit(0);
@@ -126,7 +127,8 @@ TEST_F(RunEndStopTest, EachStopLeavesTheWholeRunOrNoneOfIt) {
         stops.push_back(stored());
     }
 
-    EXPECT_FALSE(stops.empty());
+    ASSERT_FALSE(stops.empty());
+    EXPECT_EQ(stops.front(), before) << "no stop came before the run was stored: " << stops.front().text();
     EXPECT_GT(whole.diamonds, before.diamonds);
     EXPECT_EQ(whole.stars, before.stars + Score::MAX_STARS);
     EXPECT_EQ(whole.bestStars, Score::MAX_STARS);

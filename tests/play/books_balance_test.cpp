@@ -139,7 +139,10 @@ TEST_P(BooksBalance, ThroughTheUnlockDialogAContinueAndTheRunsBonus) {
 
     bot.playForStars(1);
     tapTwice("btnContinueDiamond");
-    settle(-5);
+    // The bonus of the first end is stored already, but the counters show it only with the results.
+    wait(3.5);
+    expectShown(books -= 5);
+    EXPECT_GT(User::main().diamonds(), books);
 
     bot.start();
     bot.fall();

@@ -23,6 +23,10 @@ protected:
     /// It is what is stored, and what every counter shows.
     static void expectBalance(int diamonds) {
         EXPECT_EQ(User::main().diamonds(), diamonds);
+        expectShown(diamonds);
+    }
+
+    static void expectShown(int diamonds) {
         for (const auto& counter : findComponents<DiamondUIDirector>()) {
             EXPECT_EQ(counter->object()->getInChildren<Text>()->text(), std::to_string(diamonds))
                 << "the counter of " << counter->object()->scene()->name();

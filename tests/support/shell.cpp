@@ -58,6 +58,10 @@ int BackgroundShell::wait() {
     return exitCode_;
 }
 
+void BackgroundShell::signal(int number) {
+    if (process_ != 0) ::kill(process_, number);
+}
+
 void BackgroundShell::freeze() {
     ::kill(process_, SIGSTOP);
     waitpid(process_, nullptr, WUNTRACED);

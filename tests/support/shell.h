@@ -30,6 +30,7 @@ public:
 
     /// Its exit code, once it has ended; -1 when a signal ended it.
     int wait();
+    void signal(int number);
     /// Stops it where it is, with all that it holds, until it is killed.
     void freeze();
     void kill();

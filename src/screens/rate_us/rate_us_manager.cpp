@@ -22,8 +22,9 @@ int RateUsManager::counter2() {
     return Prefs::getInt(PREFS_COUNTER2, 0);
 }
 
-void RateUsManager::countRun(const std::string& songFile, int stars) {
-    if (stars >= RemoteConfig::getInstance().getMinStarsForRateCounting()) increaseCounter2();
+void RateUsManager::countRun(const std::string& songFile, int stars, int countedStars) {
+    const int least = RemoteConfig::getInstance().getMinStarsForRateCounting();
+    if (stars >= least && countedStars < least) increaseCounter2();
     if (stars >= 1) checkToIncreaseCounter1(songFile);
 }
 

@@ -23,7 +23,8 @@ public:
     static int counter1();
     /// Runs that ended with at least the minimum stars since the last prompt.
     static int counter2();
-    static void countRun(const std::string& songFile, int stars);
+    /// A run that has gone on after a continue has counted already, with `countedStars`.
+    static void countRun(const std::string& songFile, int stars, int countedStars = 0);
     static void increaseCounter2();
     static void checkToIncreaseCounter1(const std::string& songId);
 

@@ -120,7 +120,8 @@ void ResultsFace::showCount(int points, float percent) {
 }
 
 void ResultsFace::runEffectStarFlying() {
-    RewardFlight::fly(this, starGroup->child(run_.checkpoint - 1)->child(0), starCounterIcon, STAR_FLIGHT, [] {
+    RewardFlight::fly(this, starGroup->child(run_.checkpoint - 1)->child(0), starCounterIcon, STAR_FLIGHT, [this] {
+        starCounter->heldBack = 0;
         StarUIDirector::updateAllObjects();
         SoundManager::instance()->playClip(Sound::NewStar);
     });

@@ -12,6 +12,7 @@ namespace vrillo {
 class LocalizedMappingText;
 class RewardPanel;
 class Ring;
+class StarUIDirector;
 class Text;
 
 /// The summary's second face. It only presents: all that it counts up has been stored before.
@@ -30,8 +31,9 @@ public:
     Object btnLeaderboard;
     Handle<LocalizedMappingText> textRankLeaderboard;
     std::vector<Object> resultButtons;
-    /// Where a new star flies to.
+    /// Where a new star flies to, on the counter that holds it back until then.
     Object starCounterIcon;
+    Handle<StarUIDirector> starCounter;
 
     /// Runs when stars and score have been counted.
     Action onCounted;

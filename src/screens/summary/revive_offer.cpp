@@ -6,6 +6,7 @@
 
 #include "core/localisation/phrase.h"
 #include "core/profile/diamond.h"
+#include "core/profile/user.h"
 #include "core/settings/remote_config.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/widgets/circle_progress_bar_smooth.h"
@@ -109,9 +110,13 @@ void ReviveOffer::onClickBtnContinueAds() {
 void ReviveOffer::onClickBtnContinueDiamond() {
     if (isLocked() || DiamondStore::isOpen()) return;
     SoundManager::playSoundOnClick();
-    if (!Diamond::canContinueWithDiamond()) return showDiamondStore();
+    if (!canPay()) return showDiamondStore();
     pay();
     runEffectDiamondFlyingForPaying();
+}
+
+bool ReviveOffer::canPay() const {
+    return User::main().diamonds() - runDiamonds >= Diamond::diamondNeedToContinue();
 }
 
 void ReviveOffer::pay() {
@@ -123,12 +128,13 @@ void ReviveOffer::pay() {
 void ReviveOffer::showDiamondStore() {
     OstrelAnalytics::logEventAction("diamond_shop_open", "location", "summary");
     enter(Phase::Waiting);
-    DiamondStore::openFor(RequirementType::CONTINUE_PLAY, Diamond::diamondNeedToContinue(),
+    // The store asks for what the balance lacks, and the counter shows the balance without the run's diamonds.
+    DiamondStore::openFor(RequirementType::CONTINUE_PLAY, Diamond::diamondNeedToContinue() + runDiamonds,
                           guarded(this, [this] { onDialogDiamondStoreClose(); }));
 }
 
 void ReviveOffer::onDialogDiamondStoreClose() {
-    if (!Diamond::canContinueWithDiamond()) return enter(Phase::Open);
+    if (!canPay()) return enter(Phase::Open);
     pay();
     DiamondUIDirector::updateAllObjects();
     callIfSet(onContinue);

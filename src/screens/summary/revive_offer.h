@@ -27,6 +27,9 @@ public:
     Object counterIcon;
     Object priceIcon;
 
+    /// The run's own diamonds: stored already, but shown only with its results, so they cannot pay for its continue.
+    int runDiamonds = 0;
+
     /// Exactly one of them runs, once. The offer then waits to be hidden.
     Action onContinue;
     Action onDeclined;
@@ -52,6 +55,7 @@ private:
     void startCountDown();
     void showSkipButton();
     void decline();
+    bool canPay() const;
     void pay();
     void showDiamondStore();
     void onDialogDiamondStoreClose();

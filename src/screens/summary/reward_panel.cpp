@@ -39,12 +39,17 @@ void RewardPanel::awardDiamonds(int amount) {
 void RewardPanel::runEffectDiamondFlying() {
     if (leaving_) return;
     // A run without a star shows no panel, but is still paid what it picked up.
-    if (!object()->activeSelf()) return DiamondUIDirector::updateAllObjects();
+    if (!object()->activeSelf()) return showInCounter();
     RewardFlight::fly(this, icon, counterIcon, TO_COUNTER, [this] {
-        DiamondUIDirector::updateAllObjects();
+        showInCounter();
         SoundManager::instance()->playClip(Sound::Gems);
         if (!leaving_) fadeInButtonBonus();
     });
+}
+
+void RewardPanel::showInCounter() {
+    counter->heldBack = 0;
+    DiamondUIDirector::updateAllObjects();
 }
 
 void RewardPanel::fadeInButtonBonus() {

@@ -4,6 +4,7 @@
 
 namespace vrillo {
 
+class DiamondUIDirector;
 class Text;
 
 /// The diamonds that a run has earned, as they add up, and the offer to double them.
@@ -12,8 +13,9 @@ public:
     Object icon;
     Handle<Text> text;
     Object btnDoubleBonus;
-    /// Where the reward flies to.
+    /// Where the reward flies to, on the counter that holds it back until then.
     Object counterIcon;
+    Handle<DiamondUIDirector> counter;
 
     /// `bonus` is what an advert pays once more.
     void setUp(int shown, int bonus);
@@ -25,6 +27,7 @@ public:
     void onClickButtonDoubleBonus();
 
 private:
+    void showInCounter();
     void fadeInButtonBonus();
     void payDoubleBonus();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/profile/diamond.h"
 #include "core/profile/user.h"
@@ -35,34 +36,56 @@ void logResult(const SongData& song, const RunOutcome& run) {
         .addStringValue("unlock", SongHelper::currentUnlockedType());
 }
 
-void applyBonus(const SongData& song, const RunOutcome& run) {
-    if (const int bonus = SummaryRules::calculateBonus(run).total; bonus > 0) Diamond::updateUserDiamond(bonus);
-    if (run.isNewStar()) {
-        User::main().setStars(User::main().stars() + run.checkpoint - run.bestStars);
-        Score::saveBestStars(song.file, run.checkpoint);
-    }
-    if (run.isNewStar() || run.isNewScore()) ParseClient::updateNewSongRecord(song.file, run.score, run.checkpoint);
+/// The bonus is the whole run's, as the results show it; a continue has paid a part of it before.
+void payBonus(const RunOutcome& run, StoredRun& stored) {
+    const int bonus = SummaryRules::calculateBonus(run).total;
+    if (bonus <= stored.diamonds) return;
+    Diamond::updateUserDiamond(bonus - stored.diamonds);
+    stored.diamonds = bonus;
 }
 
-}  // namespace
+/// Against the records that are stored now, which an earlier end of the same run may have raised.
+void storeStars(const SongData& song, const RunOutcome& run, StoredRun& stored) {
+    const int bestStars = Score::loadBestStars(song.file);
+    const bool isNewStar = run.checkpoint > bestStars;
+    if (isNewStar) {
+        User::main().setStars(User::main().stars() + run.checkpoint - bestStars);
+        stored.stars += run.checkpoint - bestStars;
+        Score::saveBestStars(song.file, run.checkpoint);
+    }
+    if (isNewStar || run.score > Score::loadBestScore(song.file)) {
+        ParseClient::updateNewSongRecord(song.file, run.score, run.checkpoint);
+    }
+}
 
-int RunRecords::enterLeaderboards(const SongData& song, const RunOutcome& run) {
+int enterLeaderboards(const SongData& song, const RunOutcome& run) {
     const int rank = Score::getRankAfterReorderFriendLeaderboard(song.file, run.score);
     Score::reorderCountryLeaderboard(song.file, run.score);
     Score::reorderWorldLeaderboard(song.file, run.score);
     return std::max(rank, 1);
 }
 
-void RunRecords::doGameOverJob(const SongData& song, const RunOutcome& run) {
+}  // namespace
+
+int RunRecords::store(const SongData& song, RunOutcome& run) {
+    StoredRun& stored = run.stored;
+    const int rank = enterLeaderboards(song, run);
+    // Counts the best stars as they were before this end.
     if (run.checkpoint > 0) Score::setUserPropertySongCountByStar();
+    RateUsManager::countRun(song.file, run.checkpoint, stored.ratedStars);
+    stored.ratedStars = std::max(stored.ratedStars, run.checkpoint);
+    payBonus(run, stored);
+    storeStars(song, run, stored);
+    Score::checkToSaveScore(song.file, run.score);
+    if (run.hasAllStars() && !std::exchange(stored.finishCounted, true)) UserProperties::totalSongFinish.add();
+    if (run.isChallenge) ChallengeHelper::recordRun(song.songId, run.score, run.isCompletionPointCollected);
+    return rank;
+}
+
+void RunRecords::report(const SongData& song, const RunOutcome& run) {
     ApiAds::showInterstitialsAds();
-    RateUsManager::countRun(song.file, run.checkpoint);
     logResult(song, run);
     logInfo("onStartNomalMode");
-    applyBonus(song, run);
-    Score::checkToSaveScore(song.file, run.score);
-    if (run.hasAllStars()) UserProperties::totalSongFinish.add();
-    if (run.isChallenge) ChallengeHelper::recordRun(song.songId, run.score, run.isCompletionPointCollected);
 }
 
 }  // namespace vrillo

@@ -5,6 +5,7 @@
 #include "core/app/game_system.h"
 #include "core/localisation/phrase.h"
 #include "core/profile/diamond.h"
+#include "core/ui/widgets/diamond_ui_director.h"
 #include "economy/adverts/api_ads.h"
 #include "engine/base/log.h"
 #include "engine/render/view.h"
@@ -36,8 +37,14 @@ RunOutcome outcomeOf(const GameManager& run, const SongData& song) {
     outcome.percent = run.getCompleteNotePercent();
     outcome.percentToNextCheckPoint = run.getPercentToNextCheckPoint();
     outcome.elapsedSeconds = run.getElapsedTimeOfTheSongInSeconds();
-    outcome.bestScore = Score::loadBestScore(song.file);
-    outcome.bestStars = Score::loadBestStars(song.file);
+    StoredRun& stored = outcome.stored;
+    if (!stored.any) {
+        stored = {.any = true,
+                  .bestScoreBefore = Score::loadBestScore(song.file),
+                  .bestStarsBefore = Score::loadBestStars(song.file)};
+    }
+    outcome.bestScore = stored.bestScoreBefore;
+    outcome.bestStars = stored.bestStarsBefore;
     return outcome;
 }
 
@@ -63,6 +70,10 @@ void Summary::onStart() {
     songData_ = gameManager_->runSong();
     ApiAds::showBannersAD();
     run_ = outcomeOf(*gameManager_, *songData_);
+    friendRank_ = RunRecords::store(*songData_, run_);
+    gameManager_->stored = run_.stored;
+    frame->holdBack(run_.stored.diamonds, run_.stored.stars);
+    offer->runDiamonds = run_.stored.diamonds;
     frame->songTitle->setText(run_.isEndless ? tr("endless_row_title"_phrase) : songData_->title);
     frame->moveInCounters();
     frame->expandBottomBackgrounds([this] {
@@ -99,9 +110,8 @@ void Summary::showSecondState() {
     logInfo("setupSecondSate");
     currentState_ = UIState::STATE2;
     offer->object()->setActive(false);
-    const int friendRank = RunRecords::enterLeaderboards(*songData_, run_);
-    RunRecords::doGameOverJob(*songData_, run_);
-    results->show(run_, friendRank);
+    RunRecords::report(*songData_, run_);
+    results->show(run_, friendRank_);
 }
 
 void Summary::continuePlay() {
@@ -115,6 +125,9 @@ void Summary::continuePlay() {
 
 void Summary::handRunBack(bool isRestart) {
     gameManager_->player->RestartPlayerFromContinue(isRestart);
+    // A restart begins a new run; a continued one shows its stored diamonds only with its results.
+    gameManager_->canvasManager->diamond->get<DiamondUIDirector>()->heldBack = gameManager_->stored.diamonds;
+    DiamondUIDirector::updateAllObjects();
     gameManager_->startAppearanceEffect();
     Scenes::unloadSceneOf(object());
 }

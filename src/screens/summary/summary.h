@@ -56,6 +56,7 @@ private:
     Handle<GameManager> gameManager_;
     SongRef songData_;
     RunOutcome run_;
+    int friendRank_ = 1;
     UIState currentState_ = UIState::START;
     /// It is leaving, or an action is under way: its buttons do nothing.
     bool busy_ = false;

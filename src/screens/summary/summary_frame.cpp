@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/ui/widgets/diamond_ui_director.h"
+#include "core/ui/widgets/star_ui_director.h"
 #include "engine/base/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
@@ -38,6 +40,15 @@ void SummaryFrame::slideCounters(bool in) {
 
 void SummaryFrame::moveInCounters() {
     slideCounters(true);
+}
+
+void SummaryFrame::holdBack(int diamonds, int stars) {
+    const auto diamondCounter = transformTotalDiamonds->get<DiamondUIDirector>();
+    diamondCounter->heldBack = diamonds;
+    diamondCounter->updateUI();
+    const auto starCounter = transformTotalStars->get<StarUIDirector>();
+    starCounter->heldBack = stars;
+    starCounter->updateUI();
 }
 
 void SummaryFrame::showTitle() {

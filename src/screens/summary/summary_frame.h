@@ -27,6 +27,8 @@ public:
     void expandBottomBackgrounds(Action onComplete);
     void collapseBottomBackgrounds(Action onComplete);
     void moveInCounters();
+    /// The counters show the balance and the star total as they were before the run's results, which count them up.
+    void holdBack(int diamonds, int stars);
     void showTitle();
     /// Takes the place of the line that is there.
     void encourage(const std::string& text);

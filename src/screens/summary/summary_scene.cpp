@@ -6,6 +6,8 @@
 #include "core/ui/animations/motions.h"
 #include "core/ui/kit/kit.h"
 #include "core/ui/widgets/circle_progress_bar_smooth.h"
+#include "core/ui/widgets/diamond_ui_director.h"
+#include "core/ui/widgets/star_ui_director.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_particles.h"
 #include "screens/summary/results_face.h"
@@ -200,8 +202,10 @@ Handle<ResultsFace> addResults(Object root, Handle<Summary> summary) {
     addScore(*results);
     results->starGroup = addStars(results->object());
     results->starCounterIcon = summary->frame->transformTotalStars->find("Icon");
+    results->starCounter = summary->frame->transformTotalStars->get<StarUIDirector>();
     results->reward = addReward(results->object());
     results->reward->counterIcon = summary->frame->transformTotalDiamonds->find("Icon");
+    results->reward->counter = summary->frame->transformTotalDiamonds->get<DiamondUIDirector>();
     addResultButtons(*results, summary);
     return results;
 }

@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "core/profile/diamond.h"
@@ -18,13 +20,17 @@ protected:
         fallWithStars(1);
     }
 
-    void expectOneContinueAndNoResults() {
+    /// The run's star was stored when the offer came.
+    void expectOneContinue() {
         waitSceneGone(SUMMARY);
         EXPECT_EQ(countGameEvents("GameContinue"), 1);
         EXPECT_EQ(bot.run().timeContinue, 1);
         EXPECT_EQ(Prefs::getInt("num_continue", 0), 1);
-        EXPECT_EQ(bestStars(), 0);
+        EXPECT_EQ(bestStars(), 1);
     }
+
+    /// What the run's counter shows.
+    static std::string diamondsShown() { return textOf("Diamonds"); }
 
     static int bestStars() { return Score::loadBestStars(GameManager::songData()->file); }
 };
@@ -34,7 +40,7 @@ TEST_F(ReviveOfferTest, TheRingWaitsForAVideoAndTheNextOfferIsForDiamonds) {
     clickTwice("btnContinueAds");
     wait(20);
     watchAdvert();
-    expectOneContinueAndNoResults();
+    expectOneContinue();
     EXPECT_EQ(countPhoneCalls("showRewardVideo"), 1);
 
     wait(2);
@@ -63,14 +69,20 @@ TEST_F(ReviveOfferTest, DiamondsAreTakenOnceAndThePriceDoublesUntilARestart) {
     fallIntoDiamondOffer(10);
     clickTwice("btnContinueDiamond");
     EXPECT_EQ(textOf("Price"), "-10");
-    expectOneContinueAndNoResults();
-    EXPECT_EQ(User::main().diamonds(), 0);
+    expectOneContinue();
+    EXPECT_EQ(diamondsShown(), "0");
     EXPECT_EQ(Diamond::diamondNeedToContinue(), 20);
 
     wait(2);
     bot.playForStars(1);
     waitScene(SUMMARY);
+    EXPECT_EQ(textOf("Summary/Diamonds"), "0");
     declineOffer();
+    wait(PRESENTATION);
+    // The run's bonus, paid once over both ends.
+    const std::string bonus = textOf("diamondReward").substr(1);
+    EXPECT_EQ(textOf("Summary/Diamonds"), bonus);
+    EXPECT_EQ(std::to_string(User::main().diamonds()), bonus);
     clickTwice("btnRestart");
     waitSceneGone(SUMMARY);
     EXPECT_EQ(countGameEvents("GameRestart"), 1);
@@ -82,6 +94,8 @@ TEST_F(ReviveOfferTest, AShortBalanceOpensTheStoreWhileTheRingWaits) {
     click("btnContinueDiamond");
     waitScene("Scene/DiamondStore");
     wait(20);
+    // The run's diamonds are stored, but do not pay for its continue before its results have shown them.
+    EXPECT_EQ(textOf("Requirement"), "You need 3 more diamonds");
     back();
     waitSceneGone("Scene/DiamondStore");
     wait(2.5);
@@ -90,10 +104,10 @@ TEST_F(ReviveOfferTest, AShortBalanceOpensTheStoreWhileTheRingWaits) {
     click("btnContinueDiamond");
     waitScene("Scene/DiamondStore");
     wait(1);
-    User::main().setDiamonds(12);
+    User::main().setDiamonds(User::main().diamonds() + 5);
     back();
-    expectOneContinueAndNoResults();
-    EXPECT_EQ(User::main().diamonds(), 2);
+    expectOneContinue();
+    EXPECT_EQ(diamondsShown(), "2");
 }
 
 TEST_F(ReviveOfferTest, TheWayOutComesAfterThreeSecondsAndTheRingRunsOutAfterTen) {
@@ -104,9 +118,7 @@ TEST_F(ReviveOfferTest, TheWayOutComesAfterThreeSecondsAndTheRingRunsOutAfterTen
     EXPECT_FALSE(isVisible("btnNoThanks"));
     wait(7);
     EXPECT_TRUE(isClickable("btnNoThanks"));
-    EXPECT_EQ(bestStars(), 0);
     waitUntil([] { return isClickable("btnRestart"); }, 2);
-    EXPECT_EQ(bestStars(), 1);
 }
 
 TEST_F(ReviveOfferTest, AChallengeWaitsForTheChoiceCountsForTheSeasonAndRestartsFromItsScreen) {
@@ -118,11 +130,11 @@ TEST_F(ReviveOfferTest, AChallengeWaitsForTheChoiceCountsForTheSeasonAndRestarts
     bot.start();
     bot.playJumps(20);
     waitScene(SUMMARY);
+    ASSERT_TRUE(season.myRecord);
+    EXPECT_EQ(season.myRecord->score1, score());
     wait(20);
-    EXPECT_FALSE(season.myRecord);
 
     declineOffer();
-    ASSERT_TRUE(season.myRecord);
     EXPECT_EQ(season.myRecord->score1, score());
     click("btnRestart");
     waitScene("Scene/ChallengeScene");

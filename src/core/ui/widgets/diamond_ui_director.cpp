@@ -14,7 +14,7 @@ void DiamondUIDirector::updateAllObjects() {
 void DiamondUIDirector::updateUI() const {
     const auto text = object()->getInChildren<Text>();
     if (!text) return;
-    text->setText(std::to_string(User::main().diamonds()));
+    text->setText(std::to_string(User::main().diamonds() - heldBack));
     const auto row = object()->getInParents<HorizontalLayout>();
     updateLayout(row ? *row->object() : *object());
 }

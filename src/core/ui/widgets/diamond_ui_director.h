@@ -13,6 +13,9 @@ public:
 
     void onEnable() override { updateUI(); }
     void onStart() override { updateUI(); }
+
+    /// Paid already, but not shown yet: a run's results count it up into the counter.
+    int heldBack = 0;
 };
 
 }  // namespace vrillo

@@ -13,7 +13,9 @@ void StarUIDirector::updateAllObjects() {
 }
 
 void StarUIDirector::updateUI() const {
-    if (const auto text = object()->getInChildren<Text>()) text->setText(std::to_string(User::main().stars()));
+    if (const auto text = object()->getInChildren<Text>()) {
+        text->setText(std::to_string(User::main().stars() - heldBack));
+    }
 }
 
 }  // namespace vrillo

@@ -13,6 +13,9 @@ public:
     void updateUI() const;
 
     void onEnable() override { updateUI(); }
+
+    /// Added already, but not shown yet: a run's results count it up into the counter.
+    int heldBack = 0;
 };
 
 }  // namespace vrillo
