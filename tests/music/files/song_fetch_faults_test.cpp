@@ -12,6 +12,7 @@
 #include "engine/base/files.h"
 #include "engine/storage/prefs.h"
 #include "gameplay/run/game_manager.h"
+#include "support/held_to_permissions.h"
 #include "support/loopback_server.h"
 #include "support/read_only_folders.h"
 #include "support/shell.h"
@@ -225,17 +226,13 @@ private:
     rlimit before_{};
 };
 
-/// Runs the game as a user to whom these folders have the given permissions.
+/// Runs the game held to the permissions that these folders are given.
 class FoldersWithMode {
 public:
     FoldersWithMode(std::vector<fs::path> folders, fs::perms mode) : folders_(std::move(folders)) {
         for (const fs::path& folder : folders_) fs::permissions(folder, mode);
-        // The folder's permissions would not hold back root.
-        constexpr uid_t NOBODY = 65534;
-        EXPECT_EQ(seteuid(user_ == 0 ? NOBODY : user_), 0);
     }
     ~FoldersWithMode() {
-        EXPECT_EQ(seteuid(user_), 0);
         for (const fs::path& folder : folders_) fs::permissions(folder, fs::perms::owner_all);
     }
     FoldersWithMode(const FoldersWithMode&) = delete;
@@ -243,7 +240,7 @@ public:
 
 private:
     std::vector<fs::path> folders_;
-    uid_t user_ = geteuid();
+    HeldToPermissions held_;
 };
 
 TEST_F(SongFetchFaultsTest, ASongThatCannotBeWrittenSaysSoAndWhere) {
