@@ -14,7 +14,6 @@
 #include "gameplay/run/game_manager.h"
 #include "support/held_to_permissions.h"
 #include "support/loopback_server.h"
-#include "support/read_only_folders.h"
 #include "support/shell.h"
 #include "support/songbook_test.h"
 
@@ -243,6 +242,8 @@ private:
     HeldToPermissions held_;
 };
 
+constexpr auto READ_ONLY = static_cast<fs::perms>(0555);
+
 TEST_F(SongFetchFaultsTest, ASongThatCannotBeWrittenSaysSoAndWhere) {
     // A downloaded song and a built-in one, whose MP3s are larger than the room left.
     for (const char* songId : {SONG, "Ode to Joy"}) {
@@ -254,8 +255,7 @@ TEST_F(SongFetchFaultsTest, ASongThatCannotBeWrittenSaysSoAndWhere) {
         EXPECT_EQ(complaint, "The song could not be saved. This folder is read-only or full:\n" + dataDir().string());
         dismiss();
         {
-            const ReadOnlyFolders readOnly({dataDir(), dir.path()});
-            if (!readOnly.refusal().empty()) GTEST_SKIP() << readOnly.refusal();
+            const FoldersWithMode readOnly({dataDir(), dir.path()}, READ_ONLY);
             EXPECT_FALSE(play(songId));
         }
         EXPECT_EQ(complaint, "The song could not be saved. This folder is read-only or full:\n" + dataDir().string());
