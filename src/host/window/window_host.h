@@ -18,10 +18,13 @@ public:
 private:
     void handle(const SDL_Event& event);
     void setMinimised(bool minimised);
+    /// After the sound device has gone away: opens another, at once and then at the start of each run until one opens.
+    void lookForSound();
     void draw();
 
     AudioDevice audio_;
     bool minimised_ = false;
+    bool soundLost_ = false;
 };
 
 }  // namespace vrillo
