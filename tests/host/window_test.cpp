@@ -170,21 +170,30 @@ TEST_F(WindowTest, ARestoredWindowGoesOnFromWhereItWasMinimised) {
     EXPECT_LT(Time::unscaledNow() - time, 0.02);
 }
 
-/// Says that SDL has lost the device that plays.
-void removeSoundDevice() {
-    constexpr SDL_AudioDeviceID MOST_DEVICES = 16;
-    for (SDL_AudioDeviceID device = 1; device <= MOST_DEVICES; ++device) {
-        if (SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_PLAYING) continue;
-        SDL_Event event{.adevice = {.type = SDL_AUDIODEVICEREMOVED, .which = device}};
-        SDL_PushEvent(&event);
+constexpr SDL_AudioDeviceID MOST_SOUND_DEVICES = 16;
+
+std::optional<SDL_AudioDeviceID> playingSoundDevice() {
+    for (SDL_AudioDeviceID device = 1; device <= MOST_SOUND_DEVICES; ++device) {
+        if (SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING) return device;
     }
+    return std::nullopt;
+}
+
+/// As SDL says that it has lost the device that plays.
+void removeSoundDevice() {
+    SDL_Event event{.adevice = {.type = SDL_AUDIODEVICEREMOVED, .which = playingSoundDevice().value()}};
+    SDL_PushEvent(&event);
 }
 
 TEST_F(WindowTest, ASoundDeviceThatGoesAwayIsOpenedAgainAtOnceOrAtTheStartOfARunAndThePlayerIsTold) {
     const ScopedEnvironment sink("SDL_DISKAUDIOFILE", "/dev/null");
     std::optional<ScopedEnvironment> driver(std::in_place, "SDL_AUDIODRIVER", "disk");
     open("disk");
-    host->phoneSide().settings.texts = [] { return PhoneTexts{.soundLost = "lost", .soundBack = "back"}; };
+    int told = 0;
+    host->phoneSide().settings.texts = [&told] {
+        ++told;
+        return PhoneTexts{.soundLost = "lost", .soundBack = "back"};
+    };
     host->phoneSide().settings.playsRun = [](const std::string& scene) { return scene == "Run"; };
     Scenes::add("Run", [](Object) {});
     Scenes::add("Menu", [](Object) {});
@@ -193,37 +202,35 @@ TEST_F(WindowTest, ASoundDeviceThatGoesAwayIsOpenedAgainAtOnceOrAtTheStartOfARun
         ASSERT_TRUE(eventually([&] { return Scenes::isLoaded(scene); }));
         Scenes::unload(scene);
         ASSERT_TRUE(eventually([&] { return !Scenes::isLoaded(scene); }));
+        // Time for a device to be looked for.
+        for (const auto end = Clock::now() + 500ms; Clock::now() < end;) host->frame();
     };
     const auto toast = [] {
         const Object message = findObject("Toast/Bubble/Message");
         return message ? message->get<Text>()->text() : std::string();
     };
-    const auto playing = [this] {
-        const auto mixed = Audio::mixer().position();
-        return eventually([mixed] { return Audio::mixer().position() > mixed; });
-    };
+    const auto playing = [this] { return eventually([] { return playingSoundDevice().has_value(); }); };
 
     removeSoundDevice();
     host->frame();
     EXPECT_TRUE(playing());
-    EXPECT_EQ(toast(), "") << "another device opened at once";
+    EXPECT_EQ(told, 0) << "another device opened at once";
 
     driver.emplace("SDL_AUDIODRIVER", "no such driver");
     removeSoundDevice();
-    host->frame();
-    EXPECT_EQ(toast(), "lost");
+    ASSERT_TRUE(eventually([&] { return toast() == "lost"; }));
     EXPECT_EQ(Audio::outputLatency(), 0);
-    findObject("Toast")->destroy();
     load("Run");
-    EXPECT_EQ(toast(), "") << "said twice";
+    EXPECT_EQ(told, 1) << "said twice";
 
     driver.emplace("SDL_AUDIODRIVER", "disk");
     load("Menu");
-    EXPECT_EQ(Audio::outputLatency(), 0) << "looked for outside a run";
+    EXPECT_FALSE(playingSoundDevice()) << "looked for outside a run";
     load("Run");
     EXPECT_EQ(toast(), "back");
-    EXPECT_GT(Audio::outputLatency().value_or(0), 0);
     EXPECT_TRUE(playing());
+    EXPECT_GT(Audio::outputLatency().value_or(0), 0);
+    EXPECT_EQ(told, 2);
 }
 
 TEST_F(WindowTest, ASecondCopyOnAFolderSaysInTheDesktopsMessageBoxThatTheGameIsRunning) {

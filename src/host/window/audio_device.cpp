@@ -30,9 +30,11 @@ void fillBuffer(void* clock, Uint8* bytes, int count) {
 
 AudioDevice::AudioDevice() : clock_(Audio::mixer()) {
     if (const auto problem = open()) logWarning("No audio device, so the game is silent: {}", *problem);
+    apply();
 }
 
 AudioDevice::~AudioDevice() {
+    if (reopening_.valid()) reopening_.wait();
     close();
 }
 
@@ -42,7 +44,6 @@ std::optional<std::string> AudioDevice::open() {
         return std::nullopt;
     } catch (const std::runtime_error& error) {
         close();
-        Audio::setOutputLatency(0);
         return error.what();
     }
 }
@@ -64,23 +65,42 @@ void AudioDevice::start() {
 
     // SDL does not say how long the system takes; it keeps about one more buffer queued.
     const float queuedSeconds = static_cast<float>(obtained.samples) / Mixer::SAMPLE_RATE;
-    Audio::setOutputLatency(AudioClock::outputLatency(obtained.samples, queuedSeconds));
-    SDL_PauseAudioDevice(device_, paused_ ? 1 : 0);
+    latency_ = AudioClock::outputLatency(obtained.samples, queuedSeconds);
 }
 
 void AudioDevice::close() {
     if (device_ != 0) SDL_CloseAudioDevice(std::exchange(device_, 0));
+    latency_ = 0;
     // A sound server that went away is only found again by starting SDL's audio afresh.
     audio_.reset();
 }
 
-std::optional<std::string> AudioDevice::reopen() {
-    close();
-    return open();
+void AudioDevice::apply() const {
+    Audio::setOutputLatency(latency_);
+    if (device_ != 0) SDL_PauseAudioDevice(device_, paused_ ? 1 : 0);
 }
 
 bool AudioDevice::lostBy(const SDL_AudioDeviceEvent& event) const {
-    return event.type == SDL_AUDIODEVICEREMOVED && event.iscapture == 0 && device_ != 0 && event.which == device_;
+    return event.type == SDL_AUDIODEVICEREMOVED && event.iscapture == 0 && !reopening_.valid() && device_ != 0 &&
+           event.which == device_;
+}
+
+void AudioDevice::reopen() {
+    if (reopening_.valid()) return;
+    Audio::setOutputLatency(0);
+    reopening_ = std::async(std::launch::async, [this] {
+        close();
+        return open();
+    });
+}
+
+std::optional<AudioDevice::Reopened> AudioDevice::reopened() {
+    if (!reopening_.valid() || reopening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return std::nullopt;
+    }
+    Reopened result{reopening_.get()};
+    apply();
+    return result;
 }
 
 double AudioDevice::nextFrameLength() {
@@ -90,7 +110,7 @@ double AudioDevice::nextFrameLength() {
 void AudioDevice::setPaused(bool paused) {
     paused_ = paused;
     if (!paused) clock_.resume(wallTime());
-    if (device_ != 0) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+    if (!reopening_.valid() && device_ != 0) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
 }
 
 }  // namespace vrillo

@@ -21,13 +21,14 @@ constexpr int MINIMISED_WAIT_MS = 100;
 WindowHost::WindowHost(const HostOptions& options) : Host(options, Window::open(options.size)) {
     audio_.setPaused(false);
     Scenes::loaded().connect(Owner::game(), [this](const std::string& scene) {
-        if (soundLost_ && phoneSide().settings.playsRun(scene)) lookForSound();
+        if (soundLost_ && phoneSide().settings.playsRun(scene)) audio_.reopen();
     });
 }
 
 void WindowHost::frame() {
     if (minimised_) SDL_WaitEventTimeout(nullptr, MINIMISED_WAIT_MS);
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
+    if (const auto reopened = audio_.reopened()) tellOfSound(reopened->problem);
     if (minimised_) return;
     step(audio_.nextFrameLength());
     draw();
@@ -35,7 +36,7 @@ void WindowHost::frame() {
 
 void WindowHost::handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) Platform::requestQuit();
-    if (event.type == SDL_AUDIODEVICEREMOVED && audio_.lostBy(event.adevice)) lookForSound();
+    if (event.type == SDL_AUDIODEVICEREMOVED && audio_.lostBy(event.adevice)) audio_.reopen();
     if (event.type == SDL_WINDOWEVENT) {
         switch (event.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED: followWindowSize(); break;
@@ -59,8 +60,7 @@ void WindowHost::setMinimised(bool minimised) {
     Prefs::save();
 }
 
-void WindowHost::lookForSound() {
-    const auto problem = audio_.reopen();
+void WindowHost::tellOfSound(const std::optional<std::string>& problem) {
     if (problem.has_value() == soundLost_) return;
     soundLost_ = problem.has_value();
     const PhoneTexts texts = phoneSide().settings.texts();
