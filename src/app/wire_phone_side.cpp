@@ -2,6 +2,7 @@
 #include "core/localisation/phrase.h"
 #include "core/localisation/varrel_localization.h"
 #include "core/settings/builtin_settings.h"
+#include "core/settings/scene_helper.h"
 #include "economy/adverts/java_receiver_ads.h"
 #include "host/host.h"
 
@@ -19,7 +20,13 @@ PhoneTexts phoneTexts() {
             .pictureSavedAs = tr("share_picture_saved"_phrase),
             .cannotSaveIn = tr("cannot_save_in"_phrase),
             .storeInUse = tr("store_in_use"_phrase),
-            .progressSetAside = tr("progress_set_aside"_phrase)};
+            .progressSetAside = tr("progress_set_aside"_phrase),
+            .soundLost = tr("sound_lost"_phrase),
+            .soundBack = tr("sound_back"_phrase)};
+}
+
+bool playsRun(const std::string& scene) {
+    return scene == SceneHelper::SN_INGAME_THEME1 || scene == SceneHelper::SN_INGAME_THEME2;
 }
 
 }  // namespace
@@ -31,7 +38,8 @@ void wirePhoneSide(Host& host) {
                                  .moreGamesPage = builtin.moreGamesPage,
                                  .privacyPage = builtin.privacyPage,
                                  .texts = phoneTexts,
-                                 .speaksLanguage = [] { return !VarrelLocalization::CurrentLanguage().empty(); }};
+                                 .speaksLanguage = [] { return !VarrelLocalization::CurrentLanguage().empty(); },
+                                 .playsRun = playsRun};
 }
 
 }  // namespace vrillo

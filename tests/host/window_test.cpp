@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/shape.h"
+#include "engine/ui/text.h"
+#include "host/phone/phone_settings.h"
 #include "host/window/window_host.h"
 #include "support/logged_exceptions.h"
 #include "support/scoped_environment.h"
@@ -152,6 +155,82 @@ TEST_F(WindowTest, TheClockFollowsTheAudioDeviceAndBothStopWhileMinimised) {
 
     xdotool("windowmap --sync {0}");
     EXPECT_TRUE(eventually([&] { return !counter->paused && Audio::mixer().position() > mixed; }));
+}
+
+TEST_F(WindowTest, ARestoredWindowGoesOnFromWhereItWasMinimised) {
+    open("no such driver");
+    for (int i = 0; i < 3; ++i) host->frame();
+    xdotool("windowunmap --sync {0}");
+    ASSERT_TRUE(eventually([this] { return counter->paused; }));
+    const double time = Time::unscaledNow();
+    for (int i = 0; i < 3; ++i) host->frame();
+
+    xdotool("windowmap --sync {0}");
+    ASSERT_TRUE(eventually([this] { return !counter->paused; }));
+    EXPECT_LT(Time::unscaledNow() - time, 0.02);
+}
+
+constexpr SDL_AudioDeviceID MOST_SOUND_DEVICES = 16;
+
+std::optional<SDL_AudioDeviceID> playingSoundDevice() {
+    for (SDL_AudioDeviceID device = 1; device <= MOST_SOUND_DEVICES; ++device) {
+        if (SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING) return device;
+    }
+    return std::nullopt;
+}
+
+/// As SDL says that it has lost the device that plays.
+void removeSoundDevice() {
+    SDL_Event event{.adevice = {.type = SDL_AUDIODEVICEREMOVED, .which = playingSoundDevice().value()}};
+    SDL_PushEvent(&event);
+}
+
+TEST_F(WindowTest, ASoundDeviceThatGoesAwayIsOpenedAgainAtOnceOrAtTheStartOfARunAndThePlayerIsTold) {
+    const ScopedEnvironment sink("SDL_DISKAUDIOFILE", "/dev/null");
+    std::optional<ScopedEnvironment> driver(std::in_place, "SDL_AUDIODRIVER", "disk");
+    open("disk");
+    int told = 0;
+    host->phoneSide().settings.texts = [&told] {
+        ++told;
+        return PhoneTexts{.soundLost = "lost", .soundBack = "back"};
+    };
+    host->phoneSide().settings.playsRun = [](const std::string& scene) { return scene == "Run"; };
+    Scenes::add("Run", [](Object) {});
+    Scenes::add("Menu", [](Object) {});
+    const auto load = [this](const std::string& scene) {
+        Scenes::loadAdditive(scene);
+        ASSERT_TRUE(eventually([&] { return Scenes::isLoaded(scene); }));
+        Scenes::unload(scene);
+        ASSERT_TRUE(eventually([&] { return !Scenes::isLoaded(scene); }));
+        // Time for a device to be looked for.
+        for (const auto end = Clock::now() + 500ms; Clock::now() < end;) host->frame();
+    };
+    const auto toast = [] {
+        const Object message = findObject("Toast/Bubble/Message");
+        return message ? message->get<Text>()->text() : std::string();
+    };
+    const auto playing = [this] { return eventually([] { return playingSoundDevice().has_value(); }); };
+
+    removeSoundDevice();
+    host->frame();
+    EXPECT_TRUE(playing());
+    EXPECT_EQ(told, 0) << "another device opened at once";
+
+    driver.emplace("SDL_AUDIODRIVER", "no such driver");
+    removeSoundDevice();
+    ASSERT_TRUE(eventually([&] { return toast() == "lost"; }));
+    EXPECT_EQ(Audio::outputLatency(), 0);
+    load("Run");
+    EXPECT_EQ(told, 1) << "said twice";
+
+    driver.emplace("SDL_AUDIODRIVER", "disk");
+    load("Menu");
+    EXPECT_FALSE(playingSoundDevice()) << "looked for outside a run";
+    load("Run");
+    EXPECT_EQ(toast(), "back");
+    EXPECT_TRUE(playing());
+    EXPECT_GT(Audio::outputLatency().value_or(0), 0);
+    EXPECT_EQ(told, 2);
 }
 
 TEST_F(WindowTest, ASecondCopyOnAFolderSaysInTheDesktopsMessageBoxThatTheGameIsRunning) {

@@ -11,7 +11,8 @@ class Mixer;
 
 /// Ties game time to an audio device. The device takes its frames in bursts and by its own crystal; this clock follows
 /// their count smoothly and stays a little ahead of it, so that whatever a frame plays can still be placed exactly.
-/// Wall times are seconds on any steady clock. Without a device, or when it stalls, the wall clock stands in.
+/// Wall times are seconds on any steady clock. Without a device, or when it stalls, the wall clock stands in; when the
+/// device comes back, it is brought to where the game stands, so that game time never leaps.
 class AudioClock {
 public:
     explicit AudioClock(Mixer& mixer) : mixer_(mixer) {}
@@ -19,8 +20,10 @@ public:
     /// The device's callback: fills its buffer with interleaved stereo.
     void pull(std::span<std::int16_t> samples, double wallTime);
 
-    /// The length to give to the engine's next step. After a pause of both game and device, just go on calling it.
+    /// The length to give to the engine's next step.
     double nextFrame(double wallTime);
+    /// After a pause of both game and device, before the next frame: the pause costs no game time.
+    void resume(double wallTime);
 
     /// The output latency with a device that pulls `bufferFrames` at a time and takes `deviceSeconds` more to sound
     /// the first of them.
@@ -36,7 +39,9 @@ private:
     std::optional<double> target(double wallTime) const;
 
     /// The length of a frame that brings game time towards `due`.
-    double follow(double due, double elapsed);
+    double follow(double due, double elapsed, double wallTime);
+    /// Moves the device's place in the mixer by about this many seconds, and returns by how many.
+    double shiftDevice(double seconds);
 
     Mixer& mixer_;
     mutable std::mutex mutex_;
@@ -45,7 +50,10 @@ private:
     double gameTime_ = 0;
     /// Seconds of the device to a second of the wall clock.
     double rate_ = 1;
-    bool catchingUp_ = true;
+    bool catchingUp_ = false;
+    /// The device has not been followed since it was last away.
+    bool joining_ = true;
+    double joinedAt_ = 0;
 };
 
 }  // namespace vrillo

@@ -109,6 +109,11 @@ void Mixer::skipTo(std::int64_t frame) {
     if (frame > position_) moveTo(frame);
 }
 
+void Mixer::seek(std::int64_t frame) {
+    const std::lock_guard lock(mutex_);
+    moveTo(frame);
+}
+
 void Mixer::moveTo(std::int64_t frame) {
     position_ = frame;
     std::erase_if(voices_, [frame](const Voice& voice) { return voice.isOverAt(frame); });

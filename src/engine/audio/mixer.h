@@ -42,6 +42,8 @@ public:
     void mix(std::span<std::int16_t> samples);
     /// Passes over all frames before this one, at no cost.
     void skipTo(std::int64_t frame);
+    /// Goes on from this frame, also an earlier one: what was mixed after it is mixed again.
+    void seek(std::int64_t frame);
     /// The number of frames mixed or passed over.
     std::int64_t position() const;
 

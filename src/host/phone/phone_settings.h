@@ -17,6 +17,8 @@ struct PhoneTexts {
     std::string cannotSaveIn;
     std::string storeInUse;
     std::string progressSetAside;
+    std::string soundLost;
+    std::string soundBack;
 };
 
 /// What the game hands to its phone side.
@@ -31,6 +33,8 @@ struct PhoneSettings {
     std::function<PhoneTexts()> texts = [] { return PhoneTexts(); };
     /// False until the game has chosen its language; what the host says by itself waits for it.
     std::function<bool()> speaksLanguage = [] { return true; };
+    /// Whether a run is played in the scene of this name.
+    std::function<bool(const std::string& scene)> playsRun = [](const std::string&) { return false; };
 };
 
 }  // namespace vrillo

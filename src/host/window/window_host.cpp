@@ -6,7 +6,9 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
+#include "host/phone/toast.h"
 #include "host/window/window_input.h"
 
 namespace vrillo {
@@ -18,11 +20,15 @@ constexpr int MINIMISED_WAIT_MS = 100;
 
 WindowHost::WindowHost(const HostOptions& options) : Host(options, Window::open(options.size)) {
     audio_.setPaused(false);
+    Scenes::loaded().connect(Owner::game(), [this](const std::string& scene) {
+        if (soundLost_ && phoneSide().settings.playsRun(scene)) audio_.reopen();
+    });
 }
 
 void WindowHost::frame() {
     if (minimised_) SDL_WaitEventTimeout(nullptr, MINIMISED_WAIT_MS);
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
+    if (const auto reopened = audio_.reopened()) tellOfSound(reopened->problem);
     if (minimised_) return;
     step(audio_.nextFrameLength());
     draw();
@@ -30,6 +36,7 @@ void WindowHost::frame() {
 
 void WindowHost::handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) Platform::requestQuit();
+    if (event.type == SDL_AUDIODEVICEREMOVED && audio_.lostBy(event.adevice)) audio_.reopen();
     if (event.type == SDL_WINDOWEVENT) {
         switch (event.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED: followWindowSize(); break;
@@ -51,6 +58,14 @@ void WindowHost::setMinimised(bool minimised) {
     if (!minimised) return;
     InputQueue::cancelTouches();
     Prefs::save();
+}
+
+void WindowHost::tellOfSound(const std::optional<std::string>& problem) {
+    if (problem.has_value() == soundLost_) return;
+    soundLost_ = problem.has_value();
+    const PhoneTexts texts = phoneSide().settings.texts();
+    if (soundLost_) logWarning("The sound device has gone away, and no other opens: {}", *problem);
+    showToast(soundLost_ ? texts.soundLost : texts.soundBack);
 }
 
 void WindowHost::draw() {

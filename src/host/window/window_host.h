@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "host/host.h"
 #include "host/window/audio_device.h"
 
@@ -18,10 +21,14 @@ public:
 private:
     void handle(const SDL_Event& event);
     void setMinimised(bool minimised);
+    /// Once, when the sound is lost, and once when it is back. The device is looked for again when it has gone away,
+    /// and then at the start of each run until one opens.
+    void tellOfSound(const std::optional<std::string>& problem);
     void draw();
 
     AudioDevice audio_;
     bool minimised_ = false;
+    bool soundLost_ = false;
 };
 
 }  // namespace vrillo

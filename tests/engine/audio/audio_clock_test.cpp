@@ -23,11 +23,20 @@ protected:
         wall += seconds;
         if (!deviceRuns) nextPull = wall;
         for (; deviceRuns && nextPull + lateness <= wall; nextPull += BUFFER_FRAMES / deviceRate) {
-            constexpr std::size_t SAMPLES = std::size_t{BUFFER_FRAMES} * Mixer::CHANNELS;
-            recording.resize(Audio::mixer().position() * Mixer::CHANNELS + SAMPLES);
-            clock.pull(std::span(recording).last(SAMPLES), nextPull + lateness);
+            pullBuffer(nextPull + lateness);
             lateness = random.range(0.0F, CALLBACK_JITTER);
         }
+    }
+
+    /// As a sound server that was stopped does when it goes on: it takes in at once what it missed.
+    void takeInBurst(double seconds) {
+        for (; seconds > 0; seconds -= BUFFER_FRAMES / deviceRate) pullBuffer(wall);
+    }
+
+    void pullBuffer(double at) {
+        constexpr std::size_t SAMPLES = std::size_t{BUFFER_FRAMES} * Mixer::CHANNELS;
+        recording.resize(Audio::mixer().position() * Mixer::CHANNELS + SAMPLES);
+        clock.pull(std::span(recording).last(SAMPLES), at);
     }
 
     /// Returns how far the most uneven frame was from the display's.
@@ -116,6 +125,26 @@ TEST_F(AudioClockTest, APauseOfGameAndDeviceCostsNoGameTime) {
         run(0.5);
         EXPECT_NEAR(Time::unscaledNow() - before, 0.5, 0.02);
         EXPECT_NEAR(drift(), 0, 0.004);
+    }
+}
+
+TEST_F(AudioClockTest, AfterAStalledDeviceGoesOnTheGameNeverLeapsAndTheDeviceIsBroughtBackInStep) {
+    run(1);
+    for (const double stall : {2.0, 6.0, 20.0}) {
+        // It goes on where it stopped, takes in a burst at once, or does so a little later.
+        for (const auto& [burst, after] : {std::pair{0.0, 0.0}, {0.5, 0.0}, {stall / 10, 0.3}}) {
+            const double before = Time::unscaledNow();
+            deviceRuns = false;
+            EXPECT_LT(run(stall), 0.0001);
+            deviceRuns = true;
+            double unevenness = run(after);
+            takeInBurst(burst);
+            unevenness = std::max(unevenness, run(2 - after));
+            EXPECT_LT(unevenness, 0.002) << stall << " s, a burst of " << burst << " s after " << after << " s";
+            EXPECT_NEAR(Time::unscaledNow() - before, stall + 2, 0.02);
+            EXPECT_NEAR(drift(), 0, 0.004);
+            EXPECT_LT(run(10), 0.0001);
+        }
     }
 }
 
