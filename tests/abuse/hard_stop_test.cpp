@@ -22,6 +22,7 @@
 #include "support/music_files.h"
 #include "support/shell.h"
 #include "support/songbook_test.h"
+#include "support/wall_today.h"
 
 namespace vrillo {
 namespace {
@@ -33,14 +34,6 @@ using Store = std::map<std::string, StoredValue>;
 constexpr int DIAMONDS = 5000;
 constexpr int KILLED = 128 + 9;
 constexpr int BUSY_TIMEOUT_MS = 2000;
-
-std::chrono::year_month_day wallToday() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {std::chrono::year(local.tm_year + 1900), std::chrono::month(local.tm_mon + 1),
-            std::chrono::day(local.tm_mday)};
-}
 
 /// What another program finds in the store, as SQLite recovers it.
 Store storeOnDisk() {

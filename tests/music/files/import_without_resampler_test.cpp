@@ -13,19 +13,12 @@
 #include "support/music_files.h"
 #include "support/shell.h"
 #include "support/songbook_test.h"
+#include "support/wall_today.h"
 
 namespace vrillo {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::chrono::year_month_day wallToday() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {std::chrono::year(local.tm_year + 1900), std::chrono::month(local.tm_mon + 1),
-            std::chrono::day(local.tm_mday)};
-}
 
 /// The game in a tree of its own that lacks the module which converts sample rates, as an installation may.
 class ImportWithoutResamplerTest : public SongbookTest {
