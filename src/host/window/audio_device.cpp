@@ -90,7 +90,10 @@ void AudioDevice::reopen() {
     Audio::setOutputLatency(0);
     reopening_ = std::async(std::launch::async, [this] {
         close();
-        return open();
+        auto problem = open();
+        // SDL keeps what it knows of a thread, such as its last error, until told that the thread is done with it.
+        SDL_TLSCleanup();
+        return problem;
     });
 }
 
