@@ -20,7 +20,7 @@ protected:
     static constexpr double PRESENTATION = 8;
 
     void SetUp() override {
-        if (!disk.mounted()) GTEST_SKIP() << "mounting a file system needs root";
+        if (!disk.mounted()) GTEST_SKIP() << SmallDisk::UNMOUNTED;
         prepareReturningPlayer();
         User::main().setDiamonds(DIAMONDS_BEFORE);
         RunBot::readySong(SONG);

@@ -14,6 +14,9 @@ public:
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
 
+    /// What a test that finds it not mounted says as it skips.
+    static constexpr const char* UNMOUNTED = "mounting a file system needs root, on a machine that lets root mount";
+
     bool mounted() const { return mounted_; }
     /// Takes up all but that much room, with a file that `makeRoom` removes.
     void fillAllBut(std::uintmax_t bytes) const;

@@ -157,7 +157,7 @@ TEST_F(PrefsTest, WhatAFullDiskRefusedIsWrittenByTheNextSave) {
 class PrefsOnASmallDiskTest : public PrefsTest {
 protected:
     void SetUp() override {
-        if (!disk.mounted()) GTEST_SKIP() << "mounting a file system needs root";
+        if (!disk.mounted()) GTEST_SKIP() << SmallDisk::UNMOUNTED;
     }
 
     /// Starts a game on a full disk, and returns what it reads.

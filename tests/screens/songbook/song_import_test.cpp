@@ -99,7 +99,7 @@ protected:
     static constexpr std::uintmax_t ROOM_LEFT = 64 << 10;
 
     void SetUp() override {
-        if (!disk.mounted()) GTEST_SKIP() << "mounting a file system needs root, on a machine that lets root mount";
+        if (!disk.mounted()) GTEST_SKIP() << SmallDisk::UNMOUNTED;
         prepareReturningPlayer();
         boot();
         waitForSongbook(*this);
