@@ -49,13 +49,13 @@ void BeatTracker::Dispose() {
 void BeatTracker::searchForTheMainThread() {
     while (true) {
         findBeatEvent_.wait();
-        // A search asked before the tracker was disposed is still waited for.
         if (searching_.load(std::memory_order_acquire)) {
             FindBeat();
             searching_.store(false, std::memory_order_release);
             searching_.notify_all();
         }
-        if (disposed_) return;
+        // A search asked before the tracker was disposed is still waited for, also one asked while the last ended.
+        if (disposed_ && !searching_.load(std::memory_order_acquire)) return;
     }
 }
 
