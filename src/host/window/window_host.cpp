@@ -20,7 +20,7 @@ constexpr int MINIMISED_WAIT_MS = 100;
 
 WindowHost::WindowHost(const HostOptions& options) : Host(options, Window::open(options.size)) {
     audio_.setPaused(false);
-    Scenes::loaded().connect(Owner::game(), [this](const std::string& scene) {
+    Scenes::loaded().connect(&life_, [this](const std::string& scene) {
         if (soundLost_ && phoneSide().settings.playsRun(scene)) audio_.reopen();
     });
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/handle.h"
 #include "host/host.h"
 #include "host/window/audio_device.h"
 
@@ -29,6 +30,8 @@ private:
     AudioDevice audio_;
     bool minimised_ = false;
     bool soundLost_ = false;
+    /// Ends what this host has subscribed to before its members go.
+    Tracked life_;
 };
 
 }  // namespace vrillo
