@@ -45,8 +45,9 @@ std::optional<FolderLock> FolderLock::take(const fs::path& folder) {
     fs::create_directories(folder, ignored);
     // Not inherited, or a program that the game starts would keep the folder after the game has ended.
     const int held = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (held == NO_FILE || faccessat(held, ".", W_OK, AT_EACCESS) != 0) {
-        closeIfOpen(held);
+    if (held == NO_FILE) return takeFileAlone(folder, missing);
+    if (faccessat(held, ".", W_OK, AT_EACCESS) != 0) {
+        close(held);
         return FolderLock();
     }
     const Locked folderLocked = lock(held);
@@ -54,14 +55,28 @@ std::optional<FolderLock> FolderLock::take(const fs::path& folder) {
         close(held);
         return folderLocked == Locked::ByAnother ? std::nullopt : std::optional(FolderLock());
     }
-    // Whatever stands under that name, only a copy that holds it keeps this one off.
-    const int file = open((folder / FILE_NAME).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+    const int file = openLockFile(folder);
     if (lock(file) == Locked::ByAnother) {
         close(file);
         close(held);
         return std::nullopt;
     }
     return FolderLock(held, file, folder, missing);
+}
+
+int FolderLock::openLockFile(const fs::path& folder) {
+    // Whatever stands under that name, only a copy that holds it keeps this one off.
+    return open((folder / FILE_NAME).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+}
+
+std::optional<FolderLock> FolderLock::takeFileAlone(const fs::path& folder, const fs::path& madeFolder) {
+    // A folder that may be written into but not listed cannot be opened to be locked; its lock file still can.
+    if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return FolderLock();
+    const int file = openLockFile(folder);
+    const Locked fileLocked = lock(file);
+    if (fileLocked == Locked::Yes) return FolderLock(NO_FILE, file, folder, madeFolder);
+    closeIfOpen(file);
+    return fileLocked == Locked::ByAnother ? std::nullopt : std::optional(FolderLock());
 }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept
@@ -71,10 +86,10 @@ FolderLock::FolderLock(FolderLock&& other) noexcept
       madeFolder_(std::exchange(other.madeFolder_, {})) {}
 
 FolderLock::~FolderLock() {
-    if (held_ == NO_FILE) return;
+    if (held_ == NO_FILE && file_ == NO_FILE) return;
     removeUnusedFolder();
     closeIfOpen(file_);
-    close(held_);
+    closeIfOpen(held_);
 }
 
 void FolderLock::removeUnusedFolder() const {

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/base/files.h"
 #include "engine/render/picture.h"
@@ -41,7 +42,8 @@ protected:
     ShellResult shell(const std::string& command) { return runShell(dir.path(), command); }
 
     std::string game(const std::string& options) const {
-        return "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD XDG_DATA_HOME=$PWD/data " +
+        return heldToPermissions_ +
+               "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD XDG_DATA_HOME=$PWD/data " +
                builtProgram("vrillo") + " " + options;
     }
 
@@ -65,7 +67,21 @@ protected:
         return waiting;
     }
 
+    /// From here on the games run as any user would, root too, giving up the capabilities that pass over a folder's
+    /// permissions. Gives why they cannot, if they cannot.
+    std::string holdGamesToPermissions() {
+        if (geteuid() != 0) return {};
+        const std::string prefix = "setpriv --bounding-set -dac_override,-dac_read_search ";
+        const ShellResult tried = shell(prefix + "true 2>&1");
+        if (tried.exitCode != 0) return "root cannot give up its capabilities here: " + tried.output;
+        heldToPermissions_ = prefix;
+        return {};
+    }
+
     TempDir dir;
+
+private:
+    std::string heldToPermissions_;
 };
 
 TEST_F(CommandLineTest, BadOptionsGetOneClearLine) {
@@ -221,6 +237,33 @@ TEST_F(CommandLineTest, TheFolderStaysHeldWhateverBecomesOfItsLockFile) {
         EXPECT_EQ(second.output,
                   "vrillo: the game is already running with the data folder " + (dir / folder).string() + "\n");
         first->kill();
+    }
+}
+
+TEST_F(CommandLineTest, AFolderThatCanBeWrittenButNotListedIsHeldByItsLockFile) {
+    if (const std::string refusal = holdGamesToPermissions(); !refusal.empty()) GTEST_SKIP() << refusal;
+    // Another owner's folder is only made where the test may give it away.
+    const bool asRoot = geteuid() == 0;
+    const struct {
+        const char* folder;
+        const char* made;
+    } cases[] = {
+        {"unlisted", "mkdir unlisted && chmod 300 unlisted"},
+        {"anothers", asRoot ? "mkdir anothers && chown nobody anothers && chmod 733 anothers" : nullptr},
+    };
+    for (const auto& [folder, made] : cases) {
+        if (made == nullptr) continue;
+        ASSERT_EQ(shell(made).exitCode, 0) << made;
+        auto first = startWaitingGame(folder);
+        const ShellResult second = play("quit\n", std::string("--data-dir ") + folder);
+        EXPECT_EQ(second.exitCode, 1) << folder << ": " << second.output;
+        EXPECT_EQ(second.output,
+                  "vrillo: the game is already running with the data folder " + (dir / folder).string() + "\n");
+        first->kill();
+        const ShellResult afterAKill = play("quit\n", std::string("--data-dir ") + folder);
+        EXPECT_EQ(afterAKill.exitCode, 0) << folder << ": " << afterAKill.output;
+        // So that the folder can be cleared away.
+        shell(fmt::format("chown -R {} {} 2>/dev/null; chmod 700 {}", geteuid(), folder, folder));
     }
 }
 

@@ -120,6 +120,7 @@ void Summary::continuePlay() {
         ++gameManager_->timeContinue;
         handRunBack(false);
         Prefs::setInt(PREFS_NUM_CONTINUE, Prefs::getInt(PREFS_NUM_CONTINUE, 0) + 1);
+        Prefs::save();
     });
 }
 

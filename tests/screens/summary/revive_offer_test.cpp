@@ -8,6 +8,7 @@
 #include "music/catalogue/score.h"
 #include "online/challenge/challenge_helper.h"
 #include "summary_test.h"
+#include "support/stored_prefs.h"
 
 namespace vrillo {
 namespace {
@@ -26,6 +27,7 @@ protected:
         EXPECT_EQ(countGameEvents("GameContinue"), 1);
         EXPECT_EQ(bot.run().timeContinue, 1);
         EXPECT_EQ(Prefs::getInt("num_continue", 0), 1);
+        EXPECT_EQ(storedInt(dataDir() / Prefs::FILE_NAME, "num_continue"), 1) << "a stop now would lose the continue";
         EXPECT_EQ(bestStars(), 1);
     }
 
