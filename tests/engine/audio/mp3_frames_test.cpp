@@ -61,6 +61,7 @@ Bytes syncSafe(std::size_t size) {
 /// An ID3v2 tag with a title, in version 2.3 at the start, or in version 2.4 with a footer for the end of a file.
 Bytes id3v2(bool withFooter) {
     const Bytes title = text("Title");
+    // Two bytes of flags, and the text's encoding, UTF-8.
     const Bytes frame = joined({text("TIT2"), syncSafe(title.size() + 1), Bytes{0, 0, 3}, title});
     const std::uint8_t version = withFooter ? 4 : 3;
     const std::uint8_t flags = withFooter ? 0x10 : 0;
@@ -77,14 +78,16 @@ Bytes id3v1() {
 /// Lyrics3 v2, which lies before an ID3v1 tag: its fields, the size of all from "LYRICSBEGIN" in six digits.
 Bytes lyrics3(std::size_t statedSize = 0) {
     const std::string lyrics = "[00:01]La la la";
-    const std::string tag = fmt::format("LYRICSBEGININD00002{}LYR{:05}{}", "10", lyrics.size(), lyrics);
+    const std::string tag = fmt::format("LYRICSBEGININD0000210LYR{:05}{}", lyrics.size(), lyrics);
     return text(fmt::format("{}{:06}LYRICS200", tag, statedSize > 0 ? statedSize : tag.size()));
 }
 
 /// What mpg123 decodes, in a form that can be compared.
 std::string decodedBy(const TempDir& dir, const Bytes& mp3) {
     if (!writeFile(dir / "decoded.mp3", mp3)) throw std::runtime_error("cannot write the file to decode");
-    return runShell(dir.path(), "mpg123 -q -s decoded.mp3 2>/dev/null | cksum").output;
+    const auto decoded = runShell(dir.path(), "mpg123 -q -s decoded.mp3 > decoded.raw && cksum < decoded.raw");
+    if (decoded.exitCode != 0) throw std::runtime_error("mpg123 failed");
+    return decoded.output;
 }
 
 TEST(Mp3Frames, AStreamPassesWholeAtEveryRateAndWithItsTagsButNotCutOrWithBytesAfterIt) {
