@@ -14,13 +14,21 @@ namespace vrillo {
 namespace {
 
 constexpr std::size_t HEADER_BYTES = 4;
+/// The check sum after the header of a protected frame.
+constexpr std::size_t CRC_BYTES = 2;
 constexpr std::size_t ID3V2_HEADER_BYTES = 10;
 constexpr std::uint8_t ID3V2_HAS_FOOTER = 0x10;
 constexpr std::size_t ID3V1_BYTES = 128;
+/// The six digits of a Lyrics3 v2 tag's size, and its closing "LYRICS200".
+constexpr std::size_t LYRICS3_END_BYTES = 15;
+constexpr std::size_t LYRICS3_SIZE_DIGITS = 6;
 constexpr std::size_t APE_FOOTER_BYTES = 32;
 constexpr std::uint32_t APE_HAS_HEADER = 1U << 31;
 /// Bit 0 of the Xing tag's flags: a frame count follows them.
 constexpr std::uint32_t XING_HAS_FRAMES = 1;
+/// How far after ID3v2 tags the first frame is looked for, in bytes. Taggers may leave padding that their size does
+/// not count; a longer gap is a damaged file.
+constexpr std::uint64_t RESYNC_BYTES = 4 * 1024;
 /// What the file source reads at a time, in bytes.
 constexpr std::size_t WINDOW_BYTES = 64 * 1024;
 
@@ -137,53 +145,130 @@ private:
     std::size_t filled_ = 0;
 };
 
-/// Where the first frame would begin.
+/// The size of an ID3v2 tag from its header or its footer, which counts neither.
+std::uint64_t id3v2Size(ByteView header) {
+    // Seven bits to a byte, so that no frame sync appears in the size.
+    return std::uint64_t{header[6]} << 21 | header[7] << 14 | header[8] << 7 | header[9];
+}
+
+/// Where the ID3v2 tags at the start end.
 template <class Source>
 std::uint64_t pastId3v2Tags(Source& source) {
     std::uint64_t offset = 0;
     for (ByteView tag;
          startsWith(tag = source.at(offset, ID3V2_HEADER_BYTES), "ID3") && tag.size() == ID3V2_HEADER_BYTES;) {
-        // Seven bits to a byte, so that no frame sync appears in the size.
-        const std::uint64_t size = std::uint64_t{tag[6]} << 21 | tag[7] << 14 | tag[8] << 7 | tag[9];
-        offset += ID3V2_HEADER_BYTES + size + ((tag[5] & ID3V2_HAS_FOOTER) != 0 ? ID3V2_HEADER_BYTES : 0);
+        offset += ID3V2_HEADER_BYTES + id3v2Size(tag) + ((tag[5] & ID3V2_HAS_FOOTER) != 0 ? ID3V2_HEADER_BYTES : 0);
     }
     return offset;
 }
 
-/// Where the frames would end.
+/// Where a Lyrics3 v2 tag that ends here begins.
+template <class Source>
+std::optional<std::uint64_t> lyrics3Start(Source& source, std::uint64_t end) {
+    if (end < LYRICS3_END_BYTES) return std::nullopt;
+    const ByteView tail = source.at(end - LYRICS3_END_BYTES, LYRICS3_END_BYTES);
+    if (tail.size() < LYRICS3_END_BYTES || asText(tail.subspan(LYRICS3_SIZE_DIGITS)) != "LYRICS200") {
+        return std::nullopt;
+    }
+    // The size counts the tag from its "LYRICSBEGIN", without the digits and the closing text.
+    std::uint64_t size = 0;
+    for (const std::uint8_t digit : tail.first(LYRICS3_SIZE_DIGITS)) {
+        if (digit < '0' || digit > '9') return std::nullopt;
+        size = size * 10 + (digit - '0');
+    }
+    if (size + LYRICS3_END_BYTES > end) return std::nullopt;
+    const std::uint64_t start = end - LYRICS3_END_BYTES - size;
+    if (!startsWith(source.at(start, 11), "LYRICSBEGIN")) return std::nullopt;
+    return start;
+}
+
+template <class Source>
+std::optional<std::uint64_t> apeStart(Source& source, std::uint64_t end) {
+    if (end < APE_FOOTER_BYTES) return std::nullopt;
+    const ByteView footer = source.at(end - APE_FOOTER_BYTES, APE_FOOTER_BYTES);
+    if (footer.size() < APE_FOOTER_BYTES || !startsWith(footer, "APETAGEX")) return std::nullopt;
+    // The size counts the items and the footer, not the header.
+    const std::uint64_t size = littleEndian(footer.subspan(12)) +
+                               ((littleEndian(footer.subspan(20)) & APE_HAS_HEADER) != 0 ? APE_FOOTER_BYTES : 0);
+    if (size > end) return std::nullopt;
+    return end - size;
+}
+
+/// Of an ID3v2 tag appended with its footer.
+template <class Source>
+std::optional<std::uint64_t> appendedId3v2Start(Source& source, std::uint64_t end) {
+    if (end < 2 * ID3V2_HEADER_BYTES) return std::nullopt;
+    const ByteView footer = source.at(end - ID3V2_HEADER_BYTES, ID3V2_HEADER_BYTES);
+    if (footer.size() < ID3V2_HEADER_BYTES || !startsWith(footer, "3DI")) return std::nullopt;
+    const std::uint64_t size = 2 * ID3V2_HEADER_BYTES + id3v2Size(footer);
+    if (size > end || !startsWith(source.at(end - size, 3), "ID3")) return std::nullopt;
+    return end - size;
+}
+
+template <class Source>
+std::optional<std::uint64_t> closingTagStart(Source& source, std::uint64_t end) {
+    for (const auto start : {lyrics3Start(source, end), apeStart(source, end), appendedId3v2Start(source, end)}) {
+        if (start && *start < end) return start;
+    }
+    return std::nullopt;
+}
+
+/// Where the frames would end: before an ID3v1 tag, and before the Lyrics3 v2, APE and appended ID3v2 tags that come
+/// in front of it, in any order.
 template <class Source>
 std::uint64_t beforeClosingTags(Source& source) {
     std::uint64_t end = source.size();
     if (end >= ID3V1_BYTES && startsWith(source.at(end - ID3V1_BYTES, 3), "TAG")) end -= ID3V1_BYTES;
-    if (end < APE_FOOTER_BYTES) return end;
-    const ByteView footer = source.at(end - APE_FOOTER_BYTES, APE_FOOTER_BYTES);
-    if (footer.size() < APE_FOOTER_BYTES || !startsWith(footer, "APETAGEX")) return end;
-    // The size counts the items and the footer, not the header.
-    const std::uint64_t size = littleEndian(footer.subspan(12)) +
-                               ((littleEndian(footer.subspan(20)) & APE_HAS_HEADER) != 0 ? APE_FOOTER_BYTES : 0);
-    return size <= end ? end - size : end;
+    while (const auto start = closingTagStart(source, end)) end = *start;
+    return end;
 }
 
 struct InfoTag {
     std::optional<std::uint32_t> frames;
 };
 
-/// The tag that an encoder may write in place of the audio of the first frame.
+/// The tag that an encoder may write in place of the audio of the first frame. It follows the side information, and
+/// the encoders leave out the check sum of a protected frame, before it, from where they count; some may not.
 template <class Source>
 std::optional<InfoTag> infoTagOf(Source& source, std::uint64_t offset, const Header& header) {
     const std::size_t sideInfo = header.version == MPEG_1 ? (header.mono ? 17 : 32) : (header.mono ? 9 : 17);
-    const ByteView tag = source.at(offset + HEADER_BYTES + (header.hasCrc ? 2 : 0) + sideInfo, 12);
-    if (tag.size() < 12 || (!startsWith(tag, "Xing") && !startsWith(tag, "Info"))) return std::nullopt;
-    if ((bigEndian(tag.subspan(4)) & XING_HAS_FRAMES) == 0) return InfoTag{};
-    return InfoTag{bigEndian(tag.subspan(8))};
+    for (const std::size_t crc : {std::size_t{0}, header.hasCrc ? CRC_BYTES : 0}) {
+        const ByteView tag = source.at(offset + HEADER_BYTES + crc + sideInfo, 12);
+        if (tag.size() < 12 || (!startsWith(tag, "Xing") && !startsWith(tag, "Info"))) continue;
+        if ((bigEndian(tag.subspan(4)) & XING_HAS_FRAMES) == 0) return InfoTag{};
+        return InfoTag{bigEndian(tag.subspan(8))};
+    }
+    return std::nullopt;
+}
+
+/// Whether a frame of a measured size begins here, followed by another of its stream or by the end.
+template <class Source>
+bool framesBeginAt(Source& source, std::uint64_t offset, std::uint64_t end) {
+    const auto header = headerOf(source.at(offset, HEADER_BYTES));
+    if (!header || header->bytes == 0 || offset + header->bytes > end) return false;
+    if (offset + header->bytes == end) return true;
+    const auto next = headerOf(source.at(offset + header->bytes, HEADER_BYTES));
+    return next && next->sameStreamAs(*header);
+}
+
+/// Where the first frame begins: at once, or after ID3v2 tags within a few kilobytes.
+template <class Source>
+std::optional<std::uint64_t> firstFrame(Source& source, std::uint64_t offset, std::uint64_t end) {
+    if (headerOf(source.at(offset, HEADER_BYTES))) return offset;
+    if (offset == 0) return std::nullopt;
+    for (std::uint64_t at = offset + 1; at <= offset + RESYNC_BYTES && at < end; ++at) {
+        if (framesBeginAt(source, at, end)) return at;
+    }
+    return std::nullopt;
 }
 
 template <class Source>
 bool framesRunWhole(Source& source) {
-    std::uint64_t offset = pastId3v2Tags(source);
     const std::uint64_t end = beforeClosingTags(source);
+    const auto start = firstFrame(source, pastId3v2Tags(source), end);
+    if (!start || *start >= end) return false;
+    std::uint64_t offset = *start;
     const auto first = headerOf(source.at(offset, HEADER_BYTES));
-    if (!first || offset >= end) return false;
     if (first->bytes == 0) return true;
 
     const auto tag = infoTagOf(source, offset, *first);

@@ -8,8 +8,9 @@
 namespace vrillo::Mp3Frames {
 
 /// Whether the frames follow one another whole from the start of the stream to its end, and number as many as the
-/// Xing or Info tag of the first frame states, where there is one. A stream may begin with ID3v2 tags and end with an
-/// ID3v1 or APE tag. A stream at a free bit rate, whose frames cannot be measured, passes.
+/// Xing or Info tag of the first frame states, where there is one. A stream may begin with ID3v2 tags, with a few
+/// kilobytes between them and its first frame, and end with an ID3v1 tag and before it any of Lyrics3 v2, APE and
+/// ID3v2 tags with their footers. A stream at a free bit rate, whose frames cannot be measured, passes.
 bool runWhole(ByteView bytes);
 /// Reads the file a window at a time, so that a huge one is not held in memory. False when it cannot be read.
 bool runWhole(const std::filesystem::path& path);

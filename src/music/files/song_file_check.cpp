@@ -78,4 +78,8 @@ bool SongFileCheck::isPlayable(const std::filesystem::path& path) {
     return true;
 }
 
+bool SongFileCheck::isMp3Music(const std::filesystem::path& path) {
+    return Mp3Decoder::beginsWithAudio(path);
+}
+
 }  // namespace vrillo

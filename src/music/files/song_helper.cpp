@@ -49,6 +49,15 @@ std::string messageOn(const SongData& song, Fetched failure) {
     return tr("network_error_msg"_phrase) + "\n" + advice;
 }
 
+/// Of a failure that trying again would not mend.
+std::optional<std::string> messageOn(const SongData& song, DownloadHelper::ImportFailure failure) {
+    using enum DownloadHelper::ImportFailure;
+    if (failure == RateNotAnalysable) return tr("import_rate_not_analysable"_phrase);
+    // Until the song is converted, its file is where the picked one was.
+    if (failure == FileGone) return tr("import_file_gone"_phrase) + "\n" + song.file;
+    return std::nullopt;
+}
+
 void reportFailure(const std::string& message) {
     logError("download track file error");
     DialogUtil::showDialogConfirm(tr("error"_phrase), message, tr("ok"_phrase));
@@ -155,9 +164,9 @@ private:
             SongData::ChangeIsConvert(song_->songId);
             return fileEnded(Fetched::Stored);
         }
-        if (failure == RateNotAnalysable) {
+        if (const auto message = messageOn(*song_, *failure)) {
             end();
-            return reportFailure(tr("import_rate_not_analysable"_phrase));
+            return reportFailure(*message);
         }
         fileEnded(failure == DiskFull ? Fetched::Unwritable : Fetched::Unavailable);
     }

@@ -136,9 +136,13 @@ Routine DownloadHelper::GenerateDataLocal(SongData song, OnProgress onProgress, 
     song.file = song.mp3;
     const auto notePath = song.notePath();
     const auto audioPath = song.audioPath();
-    if (!notePath || !audioPath || !fileExists(picked)) {
+    if (!notePath || !audioPath) {
         logError("Cannot import {}", picked.string());
         co_return onComplete(ImportFailure::NoPlayableMusic);
+    }
+    if (!fileExists(picked)) {
+        logError("{} is no longer there", picked.string());
+        co_return onComplete(ImportFailure::FileGone);
     }
     // Before the analysis, which takes a while, since its outcome could not be kept.
     if (!dataFolderHasRoomFor(picked)) co_return onComplete(failureOf(picked));

@@ -8,10 +8,12 @@
 #include "core/profile/user.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/widgets/star_ui_director.h"
+#include "engine/base/job.h"
 #include "engine/base/log.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/prefs.h"
 #include "music/catalogue/score.h"
+#include "music/files/song_file_check.h"
 #include "screens/songbook/songbook_list.h"
 
 namespace vrillo {
@@ -41,7 +43,7 @@ void SongImport::ImportLocalSong() {
     SoundManager::playSoundOnClick();
     Platform::pickFile(tr("import_choose_file"_phrase), "mp3", this, [this](const PickedFile& answer) {
         switch (answer.outcome) {
-            case PickedFile::Outcome::Picked: return add(answer.path);
+            case PickedFile::Outcome::Picked: startRoutine(addIfMusic(answer.path)); return;
             case PickedFile::Outcome::Cancelled: return logInfo("Operation cancelled");
             case PickedFile::Outcome::NoPickerInstalled:
                 DialogUtil::showDialogConfirm(tr("menu_import"_phrase), tr("import_no_picker"_phrase), tr("ok"_phrase));
@@ -49,8 +51,17 @@ void SongImport::ImportLocalSong() {
     });
 }
 
-void SongImport::add(const std::filesystem::path& path) const {
+Routine SongImport::addIfMusic(std::filesystem::path path) {
     logInfo("Picked file: {}", path.string());
+    Job<bool> check([path](const std::stop_token&) { return SongFileCheck::isMp3Music(path); });
+    co_await check;
+    if (check.take()) co_return add(path);
+    logError("{} is no MP3 music, and is not imported", path.string());
+    DialogUtil::showDialogConfirm(tr("menu_import"_phrase),
+                                  tr("import_not_mp3"_phrase) + "\n" + path.filename().string(), tr("ok"_phrase));
+}
+
+void SongImport::add(const std::filesystem::path& path) const {
     const int importNumber = Prefs::getInt(PREFS_IMPORT_COUNT) + 1;
     const SongRef song = importedSong(path, importNumber);
     Score::deleteRecord(song->songId);

@@ -2,11 +2,13 @@
 
 #include <filesystem>
 
+#include "engine/routines/routine.h"
 #include "screens/songbook/songbook.h"
 
 namespace vrillo {
 
-/// Takes an MP3 file of the player's into the song book. It is analysed when it is first played or previewed.
+/// Takes an MP3 file of the player's into the song book, or refuses a file that is no MP3 music. It is analysed when it
+/// is first played or previewed.
 class SongImport : public SongbookPart {
 public:
     /// How many files have been imported so far.
@@ -15,6 +17,8 @@ public:
     void ImportLocalSong();
 
 private:
+    /// The file is read in the background: it may lie on a slow disk.
+    Routine addIfMusic(std::filesystem::path path);
     void add(const std::filesystem::path& path) const;
 };
 

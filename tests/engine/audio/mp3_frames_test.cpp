@@ -41,6 +41,55 @@ Bytes joined(Bytes head, const Bytes& tail) {
     return head;
 }
 
+Bytes joined(const std::vector<Bytes>& parts) {
+    Bytes all;
+    for (const Bytes& part : parts) all = joined(std::move(all), part);
+    return all;
+}
+
+Bytes text(std::string_view characters) {
+    const ByteView bytes = asBytes(characters);
+    return {bytes.begin(), bytes.end()};
+}
+
+/// Seven bits to a byte.
+Bytes syncSafe(std::size_t size) {
+    return {static_cast<std::uint8_t>(size >> 21 & 0x7F), static_cast<std::uint8_t>(size >> 14 & 0x7F),
+            static_cast<std::uint8_t>(size >> 7 & 0x7F), static_cast<std::uint8_t>(size & 0x7F)};
+}
+
+/// An ID3v2 tag with a title, in version 2.3 at the start, or in version 2.4 with a footer for the end of a file.
+Bytes id3v2(bool withFooter) {
+    const Bytes title = text("Title");
+    // Two bytes of flags, and the text's encoding, UTF-8.
+    const Bytes frame = joined({text("TIT2"), syncSafe(title.size() + 1), Bytes{0, 0, 3}, title});
+    const std::uint8_t version = withFooter ? 4 : 3;
+    const std::uint8_t flags = withFooter ? 0x10 : 0;
+    const Bytes sizeAndFlags = joined(Bytes{version, 0, flags}, syncSafe(frame.size()));
+    return joined({text("ID3"), sizeAndFlags, frame, withFooter ? joined(text("3DI"), sizeAndFlags) : Bytes{}});
+}
+
+Bytes id3v1() {
+    Bytes tag = text("TAGTitle");
+    tag.resize(128);
+    return tag;
+}
+
+/// Lyrics3 v2, which lies before an ID3v1 tag: its fields, the size of all from "LYRICSBEGIN" in six digits.
+Bytes lyrics3(std::size_t statedSize = 0) {
+    const std::string lyrics = "[00:01]La la la";
+    const std::string tag = fmt::format("LYRICSBEGININD0000210LYR{:05}{}", lyrics.size(), lyrics);
+    return text(fmt::format("{}{:06}LYRICS200", tag, statedSize > 0 ? statedSize : tag.size()));
+}
+
+/// What mpg123 decodes, in a form that can be compared.
+std::string decodedBy(const TempDir& dir, const Bytes& mp3) {
+    if (!writeFile(dir / "decoded.mp3", mp3)) throw std::runtime_error("cannot write the file to decode");
+    const auto decoded = runShell(dir.path(), "mpg123 -q -s decoded.mp3 > decoded.raw && cksum < decoded.raw");
+    if (decoded.exitCode != 0) throw std::runtime_error("mpg123 failed");
+    return decoded.output;
+}
+
 TEST(Mp3Frames, AStreamPassesWholeAtEveryRateAndWithItsTagsButNotCutOrWithBytesAfterIt) {
     const TempDir dir;
     // MPEG 1, 2 and 2.5, stereo and mono. At the lowest rates the frames are too short for the encoder's tag, and a
@@ -64,11 +113,49 @@ TEST(Mp3Frames, AStreamPassesWholeAtEveryRateAndWithItsTagsButNotCutOrWithBytesA
     }
 }
 
+TEST(Mp3Frames, TheTagsThatDecodersReadPastAreReadPastAndADamagedFileStillFails) {
+    const TempDir dir;
+    const Bytes bare = encoded(dir, 44100, 2);
+    const std::string sound = decodedBy(dir, bare);
+    struct Case {
+        const char* what;
+        Bytes file;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"Lyrics3 v2 before an ID3v1 tag", joined({bare, lyrics3(), id3v1()}), true},
+        {"an ID3v2.4 tag appended with its footer", joined(bare, id3v2(true)), true},
+        {"an appended ID3v2.4 tag before an ID3v1 tag", joined({bare, id3v2(true), id3v1()}), true},
+        {"every closing tag", joined({bare, id3v2(true), lyrics3(), id3v1()}), true},
+        {"padding after an ID3v2 tag", joined({id3v2(false), Bytes(700, 0), bare}), true},
+        {"text after an ID3v2 tag", joined({id3v2(false), text(std::string(3000, 'x')), bare}), true},
+        {"64 KiB after an ID3v2 tag", joined({id3v2(false), Bytes(64 * 1024, 0), bare}), false},
+        {"bytes before the first frame without a tag", joined(Bytes(700, 0), bare), false},
+        {"Lyrics3 v2 that states too large a size", joined({bare, lyrics3(100), id3v1()}), false},
+        {"the footer of an ID3v2 tag alone", joined(bare, first(id3v2(true), 10)), false},
+        {"a cut stream before its closing tags", joined({first(bare, bare.size() / 2), lyrics3(), id3v1()}), false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        EXPECT_EQ(Mp3Frames::runWhole(test.file), test.whole);
+        ASSERT_TRUE(writeFile(dir / "tagged.mp3", test.file));
+        EXPECT_EQ(Mp3Frames::runWhole(dir / "tagged.mp3"), test.whole);
+        if (test.whole) {
+            EXPECT_EQ(decodedBy(dir, test.file), sound) << "what the decoder reads";
+        }
+    }
+}
+
 TEST(Mp3Frames, AStreamCutWhereAFrameBeginsFailsOnlyAgainstTheCountOfItsTag) {
     const TempDir dir;
-    const Bytes tagged = encoded(dir, 44100, 2);
-    EXPECT_FALSE(Mp3Frames::runWhole(first(tagged, aFrameStartAfterTheMiddle(tagged))));
-    EXPECT_FALSE(Mp3Frames::runWhole(joined(tagged, tagged))) << "twice the frames that the first tag counts";
+    // Also with check sums, before which the encoder writes its tag.
+    for (const char* options : {"", "-p"}) {
+        SCOPED_TRACE(options);
+        const Bytes tagged = encoded(dir, 44100, 2, options);
+        EXPECT_TRUE(Mp3Frames::runWhole(tagged));
+        EXPECT_FALSE(Mp3Frames::runWhole(first(tagged, aFrameStartAfterTheMiddle(tagged))));
+        EXPECT_FALSE(Mp3Frames::runWhole(joined(tagged, tagged))) << "twice the frames that the first tag counts";
+    }
 
     const Bytes untagged = encoded(dir, 44100, 2, "-t");
     EXPECT_TRUE(Mp3Frames::runWhole(untagged));

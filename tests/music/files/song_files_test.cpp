@@ -282,11 +282,13 @@ TEST_F(SongFilesTest, AnImportGivesACopyAndAnEncryptedNoteFile) {
 TEST_F(SongFilesTest, AnImportWithoutAPlayableNoteFailsAndLeavesNothing) {
     writeMp3(dir / "silent.mp3", std::vector<float>(std::size_t{5} * 44100));
     ASSERT_TRUE(writeFile(dir / "text.mp3", asBytes(std::string(1000, 'a'))));
-    for (const char* name : {"silent.mp3", "text.mp3", "missing.mp3"}) {
+    // Of a file that has gone the player is told where it was.
+    for (const auto& [name, advice] :
+         {std::pair{"silent.mp3", "MP3"}, {"text.mp3", "MP3"}, {"missing.mp3", "no longer there. Put it back"}}) {
         const SongRef record = imported(dir / name);
         load(record);
         settle();
-        expectOneErrorBox("MP3");
+        expectOneErrorBox(advice);
         EXPECT_THAT(songFiles(), IsEmpty()) << name;
         EXPECT_EQ(record->file, dir / name);
     }

@@ -55,20 +55,66 @@ TEST_F(SongImportTest, AnMp3BecomesAPlayableRunAlsoAfterARestart) {
     bot.playForStars(1);
 }
 
-TEST_F(SongImportTest, ACancelledPickerOrAFileThatIsNoMp3LeavesTheSongBookUsable) {
+/// The data folder's files of imported songs.
+std::vector<std::string> importedFiles() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir())) {
+        const std::string name = entry.path().filename();
+        if (name.starts_with(SongData::IMPORTED_ID_PREFIX)) names.push_back(name);
+    }
+    return names;
+}
+
+TEST_F(SongImportTest, ACancelledPickerOrAFileThatIsNoMp3MusicTakesNothingAndTheSongBookStaysUsable) {
     click("Import");
     wait(0.5);
     EXPECT_EQ(Prefs::getInt("PickLocalID"), 0);
 
-    const auto fake = dir.path() / "shopping list.mp3";
-    std::ofstream(fake) << "milk, eggs";
-    importFile(fake);
+    std::ofstream(dir.path() / "shopping list.mp3") << "milk, eggs";
+    std::ofstream(dir.path() / "zeros.mp3") << std::string(200 * 1024, '\0');
+    std::ofstream(dir.path() / "empty.mp3").flush();
+    const std::string slotsBefore = Prefs::getString(SongData::PREFS_LOCAL_SONGS);
+    for (const char* name : {"shopping list.mp3", "zeros.mp3", "empty.mp3", "missing.mp3"}) {
+        SCOPED_TRACE(name);
+        importFile(dir.path() / name);
+        waitScene(SceneHelper::SN_DIALOG);
+        EXPECT_EQ(textOf("Dialog/Title"), "Import");
+        EXPECT_EQ(textOf("Dialog/Body"), std::string("This file is not MP3 music, so it cannot be imported. Choose an "
+                                                     "MP3 file with a clear beat.\n") +
+                                             name);
+        back();
+        waitSceneGone(SceneHelper::SN_DIALOG);
+        EXPECT_EQ(Prefs::getInt("PickLocalID"), 0);
+        EXPECT_EQ(Prefs::getString(SongData::PREFS_LOCAL_SONGS), slotsBefore);
+        EXPECT_FALSE(isClickable("SongLocal_1001/Play"));
+    }
+    EXPECT_THAT(importedFiles(), testing::IsEmpty());
+
+    // Music still comes in, also when it is cut short.
+    const auto whole = drums("drums.mp3", 20);
+    const Bytes bytes = readFile(whole).value();
+    ASSERT_TRUE(writeFile(dir.path() / "cut.mp3", ByteView(bytes).first(bytes.size() / 2)));
+    importFile(dir.path() / "cut.mp3");
+    EXPECT_EQ(textOf("SongLocal_1001/Title"), "cut");
+    EXPECT_GT(play("SongLocal_1001"), 5);
+}
+
+TEST_F(SongImportTest, AnImportWhoseFileHasGoneSaysWhereItWas) {
+    const auto moved = drums("moved.mp3", 15);
+    importFile(moved);
+    std::filesystem::rename(moved, dir.path() / "elsewhere.mp3");
     click("SongLocal_1001/Play");
     waitScene(SceneHelper::SN_DIALOG);
     EXPECT_EQ(textOf("Dialog/Title"), "Error");
+    EXPECT_EQ(textOf("Dialog/Body"),
+              "The music file of this song is no longer there. Put it back, or import it again. It was here:\n" +
+                  moved.string());
     back();
     waitSceneGone(SceneHelper::SN_DIALOG);
-    play("Neon Drive");
+    EXPECT_THAT(importedFiles(), testing::IsEmpty());
+
+    std::filesystem::rename(dir.path() / "elsewhere.mp3", moved);
+    play("SongLocal_1001");
 }
 
 TEST_F(SongImportTest, TheSixthImportReplacesTheFirstWithItsRecordsAndItsNotes) {
@@ -81,7 +127,10 @@ TEST_F(SongImportTest, TheSixthImportReplacesTheFirstWithItsRecordsAndItsNotes) 
     waitForSongbook(*this);
     EXPECT_EQ(textOf("AvatarGroup/Stars"), "1");
 
-    for (const char* name : {"b.mp3", "c.mp3", "d.mp3", "e.mp3"}) importFile(dir.path() / name);
+    for (const char* name : {"b.mp3", "c.mp3", "d.mp3", "e.mp3"}) {
+        std::filesystem::copy_file(dir.path() / "first.mp3", dir.path() / name);
+        importFile(dir.path() / name);
+    }
     EXPECT_EQ(textOf("SongLocal_1000/Title"), "e");
     EXPECT_EQ(textOf("SongLocal_1001/Title"), "first");
     importFile(drums("sixth.mp3", 30));
@@ -144,8 +193,12 @@ Handle<Text> shownText(std::string_view shown) {
 
 TEST_F(SongImportTest, TitlesInAnyScriptShowTheDesktopsLettersAndHebrewReadsFromRightToLeft) {
     // U+0378 is not assigned, so that no font has it.
-    for (const char* title : {"日本語", "עברית", "😀🎵", "Song \u0378"})
-        importFile(dir.path() / (title + std::string(".mp3")));
+    const auto music = drums("music.mp3", 2);
+    for (const char* title : {"日本語", "עברית", "😀🎵", "Song \u0378"}) {
+        const auto named = dir.path() / (title + std::string(".mp3"));
+        std::filesystem::copy_file(music, named);
+        importFile(named);
+    }
 
     for (const char* title : {"日本語", "עברית", "😀🎵"}) {
         for (const PlacedGlyph& placed : shownText(title)->layout().glyphs) {
