@@ -19,9 +19,12 @@ OnsetLocator::OnsetLocator(int frequency, int windowSize, int frameSpacing, std:
 }
 
 void OnsetLocator::add(std::span<const float> mono) {
-    for (const float sample : mono) {
-        partial_ += sample * sample;
-        if (++partialSamples_ < BLOCK) continue;
+    while (!mono.empty()) {
+        const auto part = mono.first(std::min<std::size_t>(mono.size(), BLOCK - partialSamples_));
+        partial_ = std::inner_product(part.begin(), part.end(), part.begin(), partial_);
+        partialSamples_ += static_cast<int>(part.size());
+        mono = mono.subspan(part.size());
+        if (partialSamples_ < BLOCK) continue;
         energy_.push_back(partial_);
         partial_ = 0;
         partialSamples_ = 0;
