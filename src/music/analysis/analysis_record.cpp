@@ -5,7 +5,7 @@
 
 namespace vrillo {
 
-VRILLO_JSON_RECORD(Onset, index, strength, rank);
+VRILLO_JSON_RECORD(Onset, index, strength, rank, time);
 VRILLO_JSON_RECORD(AnalysisData, name, magnitude, flux, magnitudeSmooth, magnitudeAvg, onsets);
 VRILLO_JSON_RECORD(Beat, length, bpm, index);
 VRILLO_JSON_RECORD(Change, index, level);

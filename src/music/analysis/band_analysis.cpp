@@ -46,13 +46,13 @@ void Analysis::Init(int totalFrames) {
     points_ = {};
 }
 
-void Analysis::Analyze(std::span<const float> spectrum, int frame) {
+void Analysis::Analyze(std::span<const float> spectrum, int frame, const OnsetLocator& locator) {
     data_.magnitude[frame] = SpectrumUtil::Sum(spectrum, start_, end_);
     smooth(frame);
     followEnvelope(std::max(1, frame - ENVELOPE_DELAY));
     if (frame == totalFrames() - 1) fadeEnvelope();
     if (frame >= 2) data_.flux[frame] = data_.magnitude[frame] - data_.magnitude[frame - 1];
-    if (frame > PEAK_DELAY) pickPeak(frame - PEAK_DELAY);
+    if (frame > PEAK_DELAY) pickPeak(frame - PEAK_DELAY, locator);
     rankOnset(frame - RANK_DELAY);
 }
 
@@ -84,7 +84,7 @@ void Analysis::fadeEnvelope() {
     for (int i = from; i < totalFrames(); ++i) data_.magnitudeAvg[i] = along(from, level, totalFrames(), 0, i);
 }
 
-void Analysis::pickPeak(int frame) {
+void Analysis::pickPeak(int frame, const OnsetLocator& locator) {
     const std::vector<float>& flux = data_.flux;
     const int lower = std::max(0, frame - PEAK_WINDOW / 2);
     const int upper = std::min(totalFrames() - 1, frame + PEAK_WINDOW / 2);
@@ -93,7 +93,7 @@ void Analysis::pickPeak(int frame) {
     const float threshold =
         std::clamp(PEAK_MULTIPLIER * sum / static_cast<float>(upper - lower), MIN_PEAK_THRESHOLD, MAX_PEAK_THRESHOLD);
     if (flux[frame] > std::max({threshold, flux[frame - 1], flux[frame + 1]}))
-        data_.onsets.push_back({frame, flux[frame]});
+        data_.onsets.push_back({.index = frame, .strength = flux[frame], .time = locator.startOf(frame)});
 }
 
 void Analysis::rankOnset(int frame) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "music/analysis/onset_locator.h"
+
 namespace vrillo {
 
 struct Onset {
@@ -14,6 +16,8 @@ struct Onset {
     float strength = 0;
     /// 0 until the onset has been ranked, 62 frames later.
     int rank = 0;
+    /// Seconds: where its sound begins, some way before the frame.
+    float time = 0;
 };
 
 /// What is known of one frequency band. The lists of floats have an entry for each frame.
@@ -42,8 +46,8 @@ public:
     void Init(int totalFrames);
     /// Takes over the results of an earlier analysis.
     void Init(AnalysisData data) { data_ = std::move(data); }
-    /// Frames come in order, from 0.
-    void Analyze(std::span<const float> spectrum, int frame);
+    /// Frames come in order, from 0. The locator has heard the audio up to the frame.
+    void Analyze(std::span<const float> spectrum, int frame, const OnsetLocator& locator);
 
     const AnalysisData& analysisData() const { return data_; }
 
@@ -52,7 +56,7 @@ private:
     void smooth(int frame);
     void followEnvelope(int frame);
     void fadeEnvelope();
-    void pickPeak(int frame);
+    void pickPeak(int frame, const OnsetLocator& locator);
     void rankOnset(int frame);
 
     int start_;

@@ -1,6 +1,7 @@
 #include "music/analysis/midi_creator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "engine/base/files.h"
@@ -25,7 +26,7 @@ TimeNotes collectTimeNotes(const SongAnalysis& analysis, const NoteRules& rules)
     const auto timesOf = [&](const AnalysisData& band) {
         std::vector<float> times;
         for (const Onset& onset : band.onsets) {
-            if (rules.takes(onset)) times.push_back(analysis.getFrameLength() * static_cast<float>(onset.index));
+            if (rules.takes(onset)) times.push_back(onset.time);
         }
         return times;
     };
@@ -58,8 +59,8 @@ midi::MidiTrack NoteDataToMidiTrackQYX(std::span<const NoteData> noteDatas, std:
                                        std::uint32_t microsPerQn) {
     midi::MidiTrack track;
     for (const NoteData& note : noteDatas) {
-        // From the absolute time: truncating each delta would make the notes drift from the music.
-        const auto tick = static_cast<std::int64_t>(note.atTime * 1e6 / microsPerQn * ticksPerQn);
+        // The nearest tick to the absolute time: truncating a delta or the time would put the notes behind the music.
+        const std::int64_t tick = std::llround(note.atTime * 1e6 / microsPerQn * ticksPerQn);
         track.Messages.emplace_back(midi::NoteOnEvent{.DeltaTime = static_cast<std::uint32_t>(tick - track.TotalTicks),
                                                       .Key = static_cast<std::uint8_t>(note.noteKey),
                                                       .Velocity = NOTE_VELOCITY});

@@ -19,7 +19,8 @@ SongAnalysis::SongAnalysis(SampleStream stream, bool trackBeat)
       frameLength_(stream_.frequency > 0 ? 1 / (static_cast<float>(stream_.frequency) / frameSpacing) : 0),
       samples_(stream_.channels * fftWindowSize),
       monoSamples_(fftWindowSize),
-      spectrum_(Analysis::SPECTRUM_SIZE) {
+      spectrum_(Analysis::SPECTRUM_SIZE),
+      locator_(stream_.frequency, fftWindowSize, frameSpacing, stream_.samples) {
     AddAnalysis(0, 30, "low");
     AddAnalysis(30, 350, "mid");
     AddAnalysis(370, 900, "high");
@@ -64,12 +65,14 @@ void SongAnalysis::slideWindowTo(std::int64_t end) {
 }
 
 void SongAnalysis::analyseFrame(int frame) {
+    const std::int64_t heard = windowEnd_;
     slideWindowTo(std::max<std::int64_t>(fftWindowSize, std::int64_t{frameSpacing} * frame));
     SpectrumUtil::GetMono(samples_, monoSamples_, stream_.channels);
+    locator_.add(std::span(monoSamples_).last(windowEnd_ - heard));
     SpectrumUtil::GetSpectrum(fft_, monoSamples_);
     SpectrumUtil::GetSpectrumMagnitude(monoSamples_, spectrum_);
 
-    for (Analysis& band : analyses_) band.Analyze(spectrum_, frame);
+    for (Analysis& band : analyses_) band.Analyze(spectrum_, frame, locator_);
     if (trackBeat_) beatTracker_->TrackBeat(all().flux[frame], frame);
     segmenter_.DetectChanges(all(), frame - CHANGE_DELAY);
 }
@@ -82,7 +85,10 @@ MidiCreator::SongData SongAnalysis::toRecord() const {
 }
 
 bool SongAnalysis::restore(MidiCreator::SongData record) {
-    if (record.length != totalFrames_) return false;
+    const auto placed = [](const AnalysisData& band) {
+        return std::ranges::all_of(band.onsets, [](const Onset& onset) { return onset.time > 0; });
+    };
+    if (record.length != totalFrames_ || !std::ranges::all_of(record.analyses, placed)) return false;
     for (Analysis& band : analyses_) {
         const auto stored = std::ranges::find(record.analyses, band.analysisData().name, &AnalysisData::name);
         if (stored != record.analyses.end()) band.Init(*stored);

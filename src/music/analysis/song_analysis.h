@@ -10,6 +10,7 @@
 #include "music/analysis/analysis_record.h"
 #include "music/analysis/band_analysis.h"
 #include "music/analysis/beat_tracker.h"
+#include "music/analysis/onset_locator.h"
 #include "music/analysis/sample_stream.h"
 #include "music/analysis/segmenter.h"
 #include "music/analysis/tolvane_fft.h"
@@ -39,7 +40,8 @@ public:
     void releaseAudio() { stream_.read = nullptr; }
 
     MidiCreator::SongData toRecord() const;
-    /// Takes the record's results in place of an analysis. False when it was made from audio of another length.
+    /// Takes the record's results in place of an analysis. False when it was made from audio of another length, or
+    /// does not say where its onsets begin.
     bool restore(MidiCreator::SongData record);
 
     int totalFrames() const { return totalFrames_; }
@@ -71,6 +73,7 @@ private:
     std::vector<float> monoSamples_;
     std::vector<float> spectrum_;
     TolvaneFFT fft_;
+    OnsetLocator locator_;
 
     std::vector<Analysis> analyses_;
     /// Its thread works on it where it stands, so it does not move with the results.

@@ -34,10 +34,10 @@ TEST(MidiCreator, ReplacesTheFileWithTicksThatDoNotDrift) {
     ASSERT_TRUE(writeFile(dir / "a.mid", Bytes(999, 1)));
     const MidiCreator::NoteData notes[] = {{100, 0.5f}, {101, 0.604f}, {102, 0.708f}};
     ASSERT_TRUE(MidiCreator::MidiUtils::NoteDataToFileMidiQYX(dir / "a.mid", notes));
-    // Ticks 96, 115.97 and 135.94.
+    // Ticks 96, 115.97 and 135.94: the nearest are 96, 116 and 136.
     EXPECT_EQ(readFile(dir / "a.mid"),
               fromHex("4D546864 00000006 0000 0002 0060  4D54726B 0000000F 00FF5103 07A120 00FF5804 00000101"
-                      "4D54726B 0000000A 60 906401 13 6501 14 6601"));
+                      "4D54726B 0000000A 60 906401 14 6501 14 6601"));
 }
 
 class ConversionTest : public EngineTest {
@@ -58,7 +58,7 @@ protected:
     std::vector<bool> outcomes;
 };
 
-TEST_F(ConversionTest, PutsANoteJustBehindEachHitAsSongtoolDoes) {
+TEST_F(ConversionTest, PutsANoteOnEachHitAsSongtoolDoes) {
     int percent = 0;
     MidiHelper::OnProcessChanged().connect(host, [&percent](int value) { percent = value; });
     convert(audio, noteFile);
@@ -70,14 +70,54 @@ TEST_F(ConversionTest, PutsANoteJustBehindEachHitAsSongtoolDoes) {
 
     const auto song = SongModel::Song::fromNoteFile(readFile(noteFile).value());
     EXPECT_GE(song.mainTrack().notes.size(), 15);
+    // Within half a tick, and a little for where the burst grows loud.
     for (const SongModel::Note& note : song.mainTrack().notes)
-        EXPECT_LT(std::fmod(note.time - 1, 0.6f), 0.07f) << note.time;
+        EXPECT_LT(std::abs(std::remainder(note.time - 1, 0.6f)), 0.004f) << note.time;
 
     const std::string songtool = builtProgram("songtool");
     const ShellResult tool =
         runShell(dir.path(), songtool + " convert song.mp3 tool.mid && " + songtool + " notes tool.mid");
     EXPECT_EQ(readFile(dir / "tool.mid"), readFile(noteFile));
     EXPECT_EQ(tool.output, song.toJson() + "\n");
+}
+
+/// Seconds: where each burst of 16-bit mono audio begins, after a fifth of a second below a twentieth of the loudest.
+std::vector<double> burstStarts(const Bytes& raw, int rate) {
+    std::vector<int> samples;
+    for (std::size_t i = 0; i + 1 < raw.size(); i += 2)
+        samples.push_back(std::abs(static_cast<std::int16_t>(raw[i] | raw[i + 1] << 8)));
+    const int threshold = std::ranges::max(samples) / 20;
+    std::vector<double> starts;
+    for (std::size_t i = 0, quiet = rate; i < samples.size(); ++i) {
+        if (samples[i] > threshold && quiet >= static_cast<std::size_t>(rate / 5))
+            starts.push_back(static_cast<double>(i) / rate);
+        quiet = samples[i] > threshold ? 0 : quiet + 1;
+    }
+    return starts;
+}
+
+/// The notes stand where their sounds begin, not where the analysis has taken them in a frame or two later.
+TEST_F(ConversionTest, PutsEachNoteWhereItsClickIsHeard) {
+    for (const int rate : {44100, 22050}) {
+        SCOPED_TRACE(rate);
+        // At this level each click is taken for its strength; a louder last click would be left for its rank.
+        const ShellResult made = runShell(
+            dir.path(), fmt::format("sox -n -r {} -c 1 -b 16 clicks.wav synth 0.01 sine 1000 vol 0.25 pad 0 0.49 "
+                                    "repeat 119 pad 1 3 && lame --quiet clicks.wav clicks.mp3 && "
+                                    "mpg123 -q -m -s clicks.mp3 > heard.raw",
+                                    rate));
+        ASSERT_EQ(made.exitCode, 0) << made.output;
+        // As the game's decoder gives them: at 22.05 kHz, the encoder's delay stays in.
+        const std::vector<double> clicks = burstStarts(readFile(dir / "heard.raw").value(), rate);
+        ASSERT_EQ(clicks.size(), 120);
+
+        convert(dir / "clicks.mp3", noteFile);
+        step(3);
+        const auto song = SongModel::Song::fromNoteFile(readFile(noteFile).value());
+        const std::vector<SongModel::Note>& notes = song.mainTrack().notes;
+        ASSERT_EQ(notes.size(), clicks.size());
+        for (std::size_t i = 0; i < notes.size(); ++i) EXPECT_NEAR(notes[i].time, clicks[i], 0.005) << i;
+    }
 }
 
 /// A piece of a shipped song, brought to each rate by outside tools: real music, whose bands a change of rate moves.
