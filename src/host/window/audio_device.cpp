@@ -21,10 +21,6 @@ constexpr double SEARCH_INTERVAL = 3;
 /// How long the end waits for a device to close before it lets it go.
 constexpr auto CLOSING_PATIENCE = 200ms;
 
-double wallTime() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 /// Read on the main thread, where hints are set.
 std::optional<std::string> driverHint() {
     const char* driver = SDL_GetHint(SDL_HINT_AUDIODRIVER);
@@ -101,7 +97,7 @@ void AudioDevice::reopen() {
 std::optional<AudioDevice::Reopened> AudioDevice::reopened() {
     if (started_) return std::exchange(started_, std::nullopt);
     if (!search_) {
-        if (!output_ && wallTime() >= nextSearch_) reopen();
+        if (!output_ && steadyWallTime() >= nextSearch_) reopen();
         return std::nullopt;
     }
     Found found;
@@ -123,7 +119,7 @@ AudioDevice::Reopened AudioDevice::take(std::unique_ptr<AudioOutput> output, std
     output_ = std::move(output);
     if (output_) output_->play(&clock_);
     apply();
-    if (!output_) nextSearch_ = wallTime() + SEARCH_INTERVAL;
+    if (!output_) nextSearch_ = steadyWallTime() + SEARCH_INTERVAL;
     return {std::move(problem)};
 }
 
@@ -133,12 +129,12 @@ void AudioDevice::apply() const {
 }
 
 double AudioDevice::nextFrameLength() {
-    return clock_.nextFrame(wallTime());
+    return clock_.nextFrame(steadyWallTime());
 }
 
 void AudioDevice::setPaused(bool paused) {
     paused_ = paused;
-    if (!paused) clock_.resume(wallTime());
+    if (!paused) clock_.resume(steadyWallTime());
     if (output_) output_->setPaused(paused);
 }
 

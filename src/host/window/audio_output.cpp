@@ -26,11 +26,11 @@ std::mutex& driverTurn() {
     return turn;
 }
 
-double wallTime() {
+}  // namespace
+
+double steadyWallTime() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
-
-}  // namespace
 
 AudioOutput::AudioOutput(const std::optional<std::string>& driver) {
     const std::scoped_lock turn(driverTurn());
@@ -71,7 +71,7 @@ void AudioOutput::open() {
 void AudioOutput::fill(void* output, std::uint8_t* bytes, int count) {
     const std::span samples(reinterpret_cast<std::int16_t*>(bytes), count / sizeof(std::int16_t));
     if (AudioClock* clock = static_cast<AudioOutput*>(output)->clock_) {
-        clock->pull(samples, wallTime());
+        clock->pull(samples, steadyWallTime());
     } else {
         std::ranges::fill(samples, 0);
     }

@@ -42,6 +42,9 @@ private:
     AudioClock* clock_ = nullptr;
 };
 
+/// In seconds, as an `AudioClock` is given the wall's time.
+double steadyWallTime();
+
 /// Lets go of it, and closes it on a thread of its own: the caller waits no longer than `patience` for that.
 void closeAside(std::unique_ptr<AudioOutput> output, std::chrono::milliseconds patience);
 
