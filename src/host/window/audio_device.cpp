@@ -83,12 +83,17 @@ void AudioDevice::reopen() {
     std::thread([search = search_, old = std::move(output_), driver = driverHint()]() mutable {
         old.reset();
         Found found = lookFor(driver);
+        std::unique_ptr<AudioOutput> unwanted;
         {
             const std::scoped_lock lock(search->mutex);
-            if (!search->abandoned) search->found = std::move(found);
             search->done = true;
+            if (search->abandoned) {
+                unwanted = std::move(found.output);
+            } else {
+                search->found = std::move(found);
+            }
         }
-        found.output.reset();
+        unwanted.reset();
         // SDL keeps what it knows of a thread, such as its last error, until told that the thread is done with it.
         SDL_TLSCleanup();
     }).detach();
