@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "core/events/event_manager.h"
 #include "core/localisation/phrase.h"
 #include "core/localisation/varrel_localization.h"
 #include "core/settings/builtin_settings.h"
@@ -21,6 +22,7 @@ PhoneTexts phoneTexts() {
             .cannotSaveIn = tr("cannot_save_in"_phrase),
             .storeInUse = tr("store_in_use"_phrase),
             .progressSetAside = tr("progress_set_aside"_phrase),
+            .soundMissing = tr("sound_missing"_phrase),
             .soundLost = tr("sound_lost"_phrase),
             .soundBack = tr("sound_back"_phrase)};
 }
@@ -40,6 +42,9 @@ void wirePhoneSide(Host& host) {
                                  .texts = phoneTexts,
                                  .speaksLanguage = [] { return !VarrelLocalization::CurrentLanguage().empty(); },
                                  .playsRun = playsRun};
+    EventManager::AddListener<GameEvent>(Owner::game(), [&host](const GameEvent& event) {
+        if (event.EventName == GameEvent::EVENT_GAMERESTART) host.lookForSound();
+    });
 }
 
 }  // namespace vrillo

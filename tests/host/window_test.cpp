@@ -1,12 +1,19 @@
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <future>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/mixer.h"
@@ -31,6 +38,7 @@
 namespace vrillo {
 namespace {
 
+namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
@@ -74,6 +82,7 @@ protected:
     void open(const std::string& audioDriver) {
         const ScopedEnvironment audio("SDL_AUDIODRIVER", audioDriver);
         host.emplace(HostOptions{.dataDir = dir.path(), .size = Vec2(270, 480)});
+        wire(host->phoneSide().settings);
         const Object root = Scenes::mainRoot()->addChild("Page");
         root->add<Canvas>();
         counter = root->add<Counter>();
@@ -83,6 +92,9 @@ protected:
         host->frame();
         window_ = runShell(dir.path(), "xdotool search --sync --name '^Vrillo$' | tr -d '\\n'").output;
     }
+
+    /// Before the first frame.
+    virtual void wire(PhoneSettings& /*settings*/) {}
 
     /// `{0}` stands for the window.
     void xdotool(const std::string& command) {
@@ -179,58 +191,157 @@ std::optional<SDL_AudioDeviceID> playingSoundDevice() {
     return std::nullopt;
 }
 
-/// As SDL says that it has lost the device that plays.
-void removeSoundDevice() {
-    SDL_Event event{.adevice = {.type = SDL_AUDIODEVICEREMOVED, .which = playingSoundDevice().value()}};
+/// As SDL says that it has lost a device.
+void removeSoundDevice(SDL_AudioDeviceID device) {
+    SDL_Event event{.adevice = {.type = SDL_AUDIODEVICEREMOVED, .which = device}};
     SDL_PushEvent(&event);
 }
 
-TEST_F(WindowTest, ASoundDeviceThatGoesAwayIsOpenedAgainAtOnceOrAtTheStartOfARunAndThePlayerIsTold) {
-    const ScopedEnvironment sink("SDL_DISKAUDIOFILE", "/dev/null");
-    std::optional<ScopedEnvironment> driver(std::in_place, "SDL_AUDIODRIVER", "disk");
-    open("disk");
-    int told = 0;
-    host->phoneSide().settings.texts = [&told] {
-        ++told;
-        return PhoneTexts{.soundLost = "lost", .soundBack = "back"};
-    };
-    host->phoneSide().settings.playsRun = [](const std::string& scene) { return scene == "Run"; };
-    Scenes::add("Run", [](Object) {});
-    Scenes::add("Menu", [](Object) {});
-    const auto load = [this](const std::string& scene) {
-        Scenes::loadAdditive(scene);
-        ASSERT_TRUE(eventually([&] { return Scenes::isLoaded(scene); }));
-        Scenes::unload(scene);
-        ASSERT_TRUE(eventually([&] { return !Scenes::isLoaded(scene); }));
-        // Time for a device to be looked for.
-        for (const auto end = Clock::now() + 500ms; Clock::now() < end;) host->frame();
-    };
-    const auto toast = [] {
+/// A named pipe that a sound device can be made to write into. Until it is listened to, a device that opens it waits;
+/// until it is read, one that writes into it is stuck once it is full.
+class Fifo {
+public:
+    explicit Fifo(fs::path path) : path_(std::move(path)) {
+        // A device cut off while it writes fails its write rather than ending the tests.
+        std::signal(SIGPIPE, SIG_IGN);
+        if (mkfifo(path_.c_str(), S_IRUSR | S_IWUSR) != 0) throw std::runtime_error("cannot make " + path_.string());
+    }
+    ~Fifo() { cut(); }
+    Fifo(const Fifo&) = delete;
+    Fifo& operator=(const Fifo&) = delete;
+
+    const fs::path& path() const { return path_; }
+    void listen() { reader_ = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK); }
+    bool full() const {
+        int queued = 0;
+        return ioctl(reader_, FIONREAD, &queued) == 0 && queued >= fcntl(reader_, F_GETPIPE_SZ);
+    }
+    /// Lets a device that waits or is stuck go on: its writes fail from now on.
+    void cut() {
+        if (cut_) return;
+        cut_ = true;
+        if (reader_ < 0) listen();
+        ::close(reader_);
+    }
+    bool wasCut() const { return cut_; }
+
+private:
+    fs::path path_;
+    int reader_ = -1;
+    bool cut_ = false;
+};
+
+class SoundDeviceTest : public WindowTest {
+protected:
+    /// Where SDL's disk driver writes: through a link that can be turned elsewhere while the game runs.
+    void soundGoesTo(const fs::path& target) {
+        const fs::path next = dir / "sink.next";
+        fs::create_symlink(target, next);
+        fs::rename(next, dir / "sink");
+    }
+
+    void open() { WindowTest::open("disk"); }
+
+    void wire(PhoneSettings& settings) override {
+        settings.texts = [this] {
+            ++told;
+            return PhoneTexts{.soundMissing = "missing", .soundLost = "lost", .soundBack = "back"};
+        };
+        settings.playsRun = [](const std::string& scene) { return scene == "Run"; };
+    }
+
+    static std::string toast() {
         const Object message = findObject("Toast/Bubble/Message");
         return message ? message->get<Text>()->text() : std::string();
-    };
-    const auto playing = [this] { return eventually([] { return playingSoundDevice().has_value(); }); };
+    }
 
-    removeSoundDevice();
-    host->frame();
-    EXPECT_TRUE(playing());
-    EXPECT_EQ(told, 0) << "another device opened at once";
+    [[nodiscard]] bool toastSays(const std::string& text) {
+        return eventually([&] { return toast() == text; });
+    }
 
-    driver.emplace("SDL_AUDIODRIVER", "no such driver");
-    removeSoundDevice();
-    ASSERT_TRUE(eventually([&] { return toast() == "lost"; }));
+    /// Ends the game while `fifo` holds its sound device, and says whether the end waited until the fifo was cut.
+    [[nodiscard]] bool endWaitsFor(Fifo& fifo) {
+        std::promise<void> ended;
+        std::thread watchdog([&fifo, hasEnded = ended.get_future()] {
+            if (hasEnded.wait_for(30s) == std::future_status::timeout) fifo.cut();
+        });
+        host.reset();
+        ended.set_value();
+        watchdog.join();
+        return fifo.wasCut();
+    }
+
+    int told = 0;
+    const fs::path nowhere = dir / "no such folder" / "sound.raw";
+
+private:
+    ScopedEnvironment driver_{"SDL_AUDIODRIVER", "disk"};
+    ScopedEnvironment sink_{"SDL_DISKAUDIOFILE", (dir / "sink").string()};
+};
+TEST_F(SoundDeviceTest, IsLookedForFromTheStartWhereverThePlayerIsAndAtOnceWhenARunBeginsAndThePlayerIsTold) {
+    soundGoesTo(nowhere);
+    open();
+    ASSERT_TRUE(toastSays("missing"));
     EXPECT_EQ(Audio::outputLatency(), 0);
-    load("Run");
-    EXPECT_EQ(told, 1) << "said twice";
-
-    driver.emplace("SDL_AUDIODRIVER", "disk");
-    load("Menu");
-    EXPECT_FALSE(playingSoundDevice()) << "looked for outside a run";
-    load("Run");
-    EXPECT_EQ(toast(), "back");
-    EXPECT_TRUE(playing());
+    soundGoesTo("/dev/null");
+    ASSERT_TRUE(toastSays("back"));
     EXPECT_GT(Audio::outputLatency().value_or(0), 0);
-    EXPECT_EQ(told, 2);
+    EXPECT_TRUE(playingSoundDevice());
+
+    removeSoundDevice(playingSoundDevice().value());
+    host->frame();
+    ASSERT_TRUE(eventually([] { return Audio::outputLatency().value_or(0) > 0; }));
+    EXPECT_TRUE(playingSoundDevice());
+    EXPECT_EQ(told, 2) << "another device opened at once";
+
+    soundGoesTo(nowhere);
+    removeSoundDevice(playingSoundDevice().value());
+    ASSERT_TRUE(toastSays("lost"));
+    soundGoesTo("/dev/null");
+    Scenes::add("Run", [](Object) {});
+    Scenes::loadAdditive("Run");
+    // Well before the next look of every few seconds.
+    for (const auto end = Clock::now() + 1s; Clock::now() < end;) host->frame();
+    EXPECT_EQ(toast(), "back") << "not looked for at the start of a run";
+    EXPECT_EQ(told, 4);
+}
+
+TEST_F(SoundDeviceTest, OneThatGoesAwayWhileItOpensIsNotTakenForOneThatPlays) {
+    soundGoesTo("/dev/null");
+    open();
+    const SDL_AudioDeviceID device = playingSoundDevice().value();
+    Fifo fifo(dir / "fifo");
+    soundGoesTo(fifo.path());
+    removeSoundDevice(device);
+    host->frame();
+    // The device that takes its place waits for the pipe, and has the same number.
+    removeSoundDevice(device);
+    host->frame();
+    fifo.listen();
+    soundGoesTo("/dev/null");
+    ASSERT_TRUE(toastSays("lost"));
+    fifo.cut();
+    ASSERT_TRUE(toastSays("back"));
+    EXPECT_TRUE(playingSoundDevice());
+}
+
+TEST_F(SoundDeviceTest, TheGameEndsWithoutWaitingForOneThatIsStuck) {
+    Fifo fifo(dir / "fifo");
+    fifo.listen();
+    soundGoesTo(fifo.path());
+    open();
+    ASSERT_TRUE(eventually([&] { return fifo.full(); }));
+    EXPECT_FALSE(endWaitsFor(fifo));
+}
+
+TEST_F(SoundDeviceTest, TheGameEndsWithoutWaitingForOneThatIsBeingOpened) {
+    soundGoesTo("/dev/null");
+    open();
+    Fifo fifo(dir / "fifo");
+    soundGoesTo(fifo.path());
+    removeSoundDevice(playingSoundDevice().value());
+    host->frame();
+    EXPECT_FALSE(endWaitsFor(fifo));
 }
 
 TEST_F(WindowTest, ASecondCopyOnAFolderSaysInTheDesktopsMessageBoxThatTheGameIsRunning) {

@@ -17,6 +17,7 @@ struct PhoneTexts {
     std::string cannotSaveIn;
     std::string storeInUse;
     std::string progressSetAside;
+    std::string soundMissing;
     std::string soundLost;
     std::string soundBack;
 };

@@ -1,119 +1,146 @@
 #include "host/window/audio_device.h"
 
+#include <algorithm>
 #include <chrono>
-#include <stdexcept>
-#include <string_view>
+#include <mutex>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include <SDL.h>
 
 #include "engine/audio/audio.h"
-#include "engine/audio/mixer.h"
-#include "engine/base/log.h"
 
 namespace vrillo {
 namespace {
 
-constexpr int BUFFER_FRAMES = 512;
-constexpr std::string_view DUMMY_DRIVER = "dummy";
+using namespace std::chrono_literals;
 
-double wallTime() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+/// In seconds, while there is no device.
+constexpr double SEARCH_INTERVAL = 3;
+/// How long the end waits for a device to close before it lets it go.
+constexpr auto CLOSING_PATIENCE = 200ms;
+
+/// Read on the main thread, where hints are set.
+std::optional<std::string> driverHint() {
+    const char* driver = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+    return driver != nullptr ? std::optional<std::string>(driver) : std::nullopt;
 }
 
-void fillBuffer(void* clock, Uint8* bytes, int count) {
-    const std::span samples(reinterpret_cast<std::int16_t*>(bytes), count / sizeof(std::int16_t));
-    static_cast<AudioClock*>(clock)->pull(samples, wallTime());
+struct Found {
+    std::unique_ptr<AudioOutput> output;
+    std::optional<std::string> problem;
+};
+
+Found lookFor(const std::optional<std::string>& driver) {
+    try {
+        return {std::make_unique<AudioOutput>(driver), std::nullopt};
+    } catch (const std::runtime_error& error) {
+        return {nullptr, error.what()};
+    }
 }
 
 }  // namespace
 
+struct AudioDevice::Search {
+    std::mutex mutex;
+    bool done = false;
+    /// Nobody waits for it any more, so the thread closes what it opens.
+    bool abandoned = false;
+    Found found;
+    /// What SDL said had gone away meanwhile. Main thread only.
+    std::vector<std::uint32_t> removed;
+};
+
 AudioDevice::AudioDevice() : clock_(Audio::mixer()) {
-    if (const auto problem = open()) logWarning("No audio device, so the game is silent: {}", *problem);
-    apply();
+    Found found = lookFor(driverHint());
+    started_ = take(std::move(found.output), found.problem, {});
 }
 
 AudioDevice::~AudioDevice() {
-    if (reopening_.valid()) reopening_.wait();
-    close();
-}
-
-std::optional<std::string> AudioDevice::open() {
-    try {
-        start();
-        return std::nullopt;
-    } catch (const std::runtime_error& error) {
-        close();
-        return error.what();
+    if (search_) {
+        const std::scoped_lock lock(search_->mutex);
+        search_->abandoned = true;
+        if (search_->found.output) closeAside(std::move(search_->found.output), CLOSING_PATIENCE);
     }
+    if (output_) closeAside(std::move(output_), CLOSING_PATIENCE);
 }
 
-void AudioDevice::start() {
-    audio_.emplace(SDL_INIT_AUDIO);
-    if (std::string_view(SDL_GetCurrentAudioDriver()) == DUMMY_DRIVER) {
-        throw std::runtime_error("SDL's dummy driver plays nothing and keeps no time");
+bool AudioDevice::lostBy(const SDL_AudioDeviceEvent& event) {
+    if (event.type != SDL_AUDIODEVICEREMOVED || event.iscapture != 0) return false;
+    if (search_) {
+        search_->removed.push_back(event.which);
+        return false;
     }
-    const SDL_AudioSpec wanted{.freq = Mixer::SAMPLE_RATE,
-                               .format = AUDIO_S16SYS,
-                               .channels = Mixer::CHANNELS,
-                               .samples = BUFFER_FRAMES,
-                               .callback = fillBuffer,
-                               .userdata = &clock_};
-    SDL_AudioSpec obtained{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
-    if (device_ == 0) throw std::runtime_error(SDL_GetError());
-
-    // SDL does not say how long the system takes; it keeps about one more buffer queued.
-    const float queuedSeconds = static_cast<float>(obtained.samples) / Mixer::SAMPLE_RATE;
-    latency_ = AudioClock::outputLatency(obtained.samples, queuedSeconds);
-}
-
-void AudioDevice::close() {
-    if (device_ != 0) SDL_CloseAudioDevice(std::exchange(device_, 0));
-    latency_ = 0;
-    // A sound server that went away is only found again by starting SDL's audio afresh.
-    audio_.reset();
-}
-
-void AudioDevice::apply() const {
-    Audio::setOutputLatency(latency_);
-    if (device_ != 0) SDL_PauseAudioDevice(device_, paused_ ? 1 : 0);
-}
-
-bool AudioDevice::lostBy(const SDL_AudioDeviceEvent& event) const {
-    return event.type == SDL_AUDIODEVICEREMOVED && event.iscapture == 0 && !reopening_.valid() && device_ != 0 &&
-           event.which == device_;
+    return output_ && event.which == output_->id();
 }
 
 void AudioDevice::reopen() {
-    if (reopening_.valid()) return;
+    if (search_) return;
+    if (output_) output_->play(nullptr);
     Audio::setOutputLatency(0);
-    reopening_ = std::async(std::launch::async, [this] {
-        close();
-        auto problem = open();
+    search_ = std::make_shared<Search>();
+    std::thread([search = search_, old = std::move(output_), driver = driverHint()]() mutable {
+        old.reset();
+        Found found = lookFor(driver);
+        std::unique_ptr<AudioOutput> unwanted;
+        {
+            const std::scoped_lock lock(search->mutex);
+            search->done = true;
+            if (search->abandoned) {
+                unwanted = std::move(found.output);
+            } else {
+                search->found = std::move(found);
+            }
+        }
+        unwanted.reset();
         // SDL keeps what it knows of a thread, such as its last error, until told that the thread is done with it.
         SDL_TLSCleanup();
-        return problem;
-    });
+    }).detach();
 }
 
 std::optional<AudioDevice::Reopened> AudioDevice::reopened() {
-    if (!reopening_.valid() || reopening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    if (started_) return std::exchange(started_, std::nullopt);
+    if (!search_) {
+        if (!output_ && steadyWallTime() >= nextSearch_) reopen();
         return std::nullopt;
     }
-    Reopened result{reopening_.get()};
+    Found found;
+    {
+        const std::scoped_lock lock(search_->mutex);
+        if (!search_->done) return std::nullopt;
+        found = std::move(search_->found);
+    }
+    const auto search = std::exchange(search_, nullptr);
+    return take(std::move(found.output), found.problem, search->removed);
+}
+
+AudioDevice::Reopened AudioDevice::take(std::unique_ptr<AudioOutput> output, std::optional<std::string> problem,
+                                        std::span<const std::uint32_t> removedMeanwhile) {
+    if (output && (output->gone() || std::ranges::find(removedMeanwhile, output->id()) != removedMeanwhile.end())) {
+        closeAside(std::move(output), CLOSING_PATIENCE);
+        problem = "the device went away as soon as it opened";
+    }
+    output_ = std::move(output);
+    if (output_) output_->play(&clock_);
     apply();
-    return result;
+    if (!output_) nextSearch_ = steadyWallTime() + SEARCH_INTERVAL;
+    return {std::move(problem)};
+}
+
+void AudioDevice::apply() const {
+    Audio::setOutputLatency(output_ ? output_->latency() : 0);
+    if (output_) output_->setPaused(paused_);
 }
 
 double AudioDevice::nextFrameLength() {
-    return clock_.nextFrame(wallTime());
+    return clock_.nextFrame(steadyWallTime());
 }
 
 void AudioDevice::setPaused(bool paused) {
     paused_ = paused;
-    if (!paused) clock_.resume(wallTime());
-    if (!reopening_.valid() && device_ != 0) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+    if (!paused) clock_.resume(steadyWallTime());
+    if (output_) output_->setPaused(paused);
 }
 
 }  // namespace vrillo

@@ -1,27 +1,30 @@
 #pragma once
 
 #include <cstdint>
-#include <future>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/audio/audio_clock.h"
-#include "host/window/subsystem.h"
+#include "host/window/audio_output.h"
 
 struct SDL_AudioDeviceEvent;
 
 namespace vrillo {
 
 /// Plays the running game's mixer and keeps its time. Without a device the game is silent and keeps the wall's time;
-/// SDL's dummy driver counts as none, since it takes its sound at a pace of its own.
+/// SDL's dummy driver counts as none, since it takes its sound at a pace of its own. While there is none, one is
+/// looked for again in the background every few seconds. Main thread only.
 class AudioDevice {
 public:
-    /// What a device that was opened afresh gave: nothing, or what went wrong.
+    /// What looking for a device gave: nothing, or what went wrong.
     struct Reopened {
         std::optional<std::string> problem;
     };
 
     AudioDevice();
+    /// Waits neither for a device that a stuck sound server holds nor for one being looked for.
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
@@ -30,30 +33,35 @@ public:
     double nextFrameLength();
     void setPaused(bool paused);
 
-    /// Whether SDL says that the device in use has gone away.
-    bool lostBy(const SDL_AudioDeviceEvent& event) const;
-    /// Lets go of the device in use and opens the default one afresh, as at the start. That can take a while, so it
-    /// happens in the background, and the game is silent meanwhile.
+    /// Whether SDL says that the device in use has gone away. One that goes while another is being opened is not
+    /// missed: it counts against the new one.
+    bool lostBy(const SDL_AudioDeviceEvent& event);
+    /// Lets go of the device in use, if any, and opens the default one afresh, as at the start. That can take a
+    /// while, so it happens in the background, and the game is silent meanwhile.
     void reopen();
-    /// Once, when the device has been opened afresh.
+    /// Whether a device plays, or is about to.
+    bool open() const { return output_ != nullptr; }
+    /// Once for the start, and once each time that a device has been looked for since. It looks again when it is due.
     std::optional<Reopened> reopened();
 
 private:
-    /// What went wrong, if it did.
-    std::optional<std::string> open();
-    /// Throws `std::runtime_error` when there is no device to be had.
-    void start();
-    void close();
+    struct Search;
+
+    /// Starts playing what was found, unless SDL has said meanwhile that it went away, or says why there is nothing to
+    /// play.
+    Reopened take(std::unique_ptr<AudioOutput> output, std::optional<std::string> problem,
+                  std::span<const std::uint32_t> removedMeanwhile);
     /// Tells the game and SDL what the main thread has to: the latency and whether to play.
     void apply() const;
 
     AudioClock clock_;
-    std::optional<Subsystem> audio_;
-    std::uint32_t device_ = 0;
-    /// Seconds, as the game is told.
-    float latency_ = 0;
+    std::unique_ptr<AudioOutput> output_;
+    /// Shared with the thread that opens a device, which outlives this when it is stuck.
+    std::shared_ptr<Search> search_;
+    std::optional<Reopened> started_;
+    /// On the wall clock, in seconds.
+    double nextSearch_ = 0;
     bool paused_ = true;
-    std::future<std::optional<std::string>> reopening_;
 };
 
 }  // namespace vrillo

@@ -21,14 +21,20 @@ constexpr int MINIMISED_WAIT_MS = 100;
 WindowHost::WindowHost(const HostOptions& options) : Host(options, Window::open(options.size)) {
     audio_.setPaused(false);
     Scenes::loaded().connect(&life_, [this](const std::string& scene) {
-        if (soundLost_ && phoneSide().settings.playsRun(scene)) audio_.reopen();
+        if (phoneSide().settings.playsRun(scene)) lookForSound();
     });
+}
+
+WindowHost::~WindowHost() {
+    engine().setPaused(true);
+    Prefs::save();
 }
 
 void WindowHost::frame() {
     if (minimised_) SDL_WaitEventTimeout(nullptr, MINIMISED_WAIT_MS);
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
-    if (const auto reopened = audio_.reopened()) tellOfSound(reopened->problem);
+    if (const auto reopened = audio_.reopened()) followSound(reopened->problem);
+    tellOfSound();
     if (minimised_) return;
     step(audio_.nextFrameLength());
     draw();
@@ -60,12 +66,28 @@ void WindowHost::setMinimised(bool minimised) {
     Prefs::save();
 }
 
-void WindowHost::tellOfSound(const std::optional<std::string>& problem) {
-    if (problem.has_value() == soundLost_) return;
+void WindowHost::lookForSound() {
+    if (!audio_.open()) audio_.reopen();
+}
+
+void WindowHost::followSound(const std::optional<std::string>& problem) {
+    if (problem && !soundLost_) {
+        if (hadSound_) logWarning("The sound device has gone away, and no other opens: {}", *problem);
+        if (!hadSound_) logWarning("No sound device opens, so the game is silent: {}", *problem);
+    }
     soundLost_ = problem.has_value();
+    hadSound_ = hadSound_ || !soundLost_;
+}
+
+void WindowHost::tellOfSound() {
+    if (soundLost_ == toldSoundLost_ || !phoneSide().settings.speaksLanguage()) return;
+    toldSoundLost_ = soundLost_;
     const PhoneTexts texts = phoneSide().settings.texts();
-    if (soundLost_) logWarning("The sound device has gone away, and no other opens: {}", *problem);
-    showToast(soundLost_ ? texts.soundLost : texts.soundBack);
+    if (!soundLost_) {
+        showToast(texts.soundBack);
+    } else {
+        showToast(hadSound_ ? texts.soundLost : texts.soundMissing);
+    }
 }
 
 void WindowHost::draw() {

@@ -15,21 +15,29 @@ namespace vrillo {
 class WindowHost : public Host {
 public:
     explicit WindowHost(const HostOptions& options);
+    /// The store's last save comes first: nothing after it waits on the system.
+    ~WindowHost() override;
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
 
     /// While the window is minimised it only waits a moment for events.
     void frame() override;
+    void lookForSound() override;
 
 private:
     void handle(const SDL_Event& event);
     void setMinimised(bool minimised);
-    /// Once, when the sound is lost, and once when it is back. The device is looked for again when it has gone away,
-    /// and then at the start of each run until one opens.
-    void tellOfSound(const std::optional<std::string>& problem);
+    /// What looking for a sound device gave.
+    void followSound(const std::optional<std::string>& problem);
+    /// Once, when the sound is missing, and once when it is back, in the player's language.
+    void tellOfSound();
     void draw();
 
     AudioDevice audio_;
     bool minimised_ = false;
     bool soundLost_ = false;
+    bool hadSound_ = false;
+    bool toldSoundLost_ = false;
     /// Ends what this host has subscribed to before its members go.
     Tracked life_;
 };
