@@ -42,8 +42,11 @@ void wirePhoneSide(Host& host) {
                                  .texts = phoneTexts,
                                  .speaksLanguage = [] { return !VarrelLocalization::CurrentLanguage().empty(); },
                                  .playsRun = playsRun};
+    // The only hearer of game events that lives as long as the game: an owner is held once for each type of event.
     EventManager::AddListener<GameEvent>(Owner::game(), [&host](const GameEvent& event) {
-        if (event.EventName == GameEvent::EVENT_GAMERESTART) host.lookForSound();
+        const bool runGoesOn =
+            event.EventName == GameEvent::EVENT_GAMERESTART || event.EventName == GameEvent::EVENT_GAMECONTINUE;
+        if (runGoesOn) host.lookForSound();
     });
 }
 

@@ -30,7 +30,7 @@ public:
     Host& operator=(const Host&) = delete;
 
     virtual void frame() = 0;
-    /// A run begins: a host without sound looks for it at once, not only every few seconds.
+    /// A run begins, starts again or goes on: a host without sound looks for it at once, not only every few seconds.
     virtual void lookForSound() {}
     /// False once the game or the player has asked to quit.
     static bool running();

@@ -278,7 +278,7 @@ private:
     ScopedEnvironment driver_{"SDL_AUDIODRIVER", "disk"};
     ScopedEnvironment sink_{"SDL_DISKAUDIOFILE", (dir / "sink").string()};
 };
-TEST_F(SoundDeviceTest, IsLookedForFromTheStartWhereverThePlayerIsAndAtOnceWhenARunBeginsAndThePlayerIsTold) {
+TEST_F(SoundDeviceTest, IsLookedForFromTheStartAnywhereAndAtOnceWhenARunBeginsOrStartsAgainAndThePlayerIsTold) {
     soundGoesTo(nowhere);
     open();
     ASSERT_TRUE(toastSays("missing"));
@@ -304,6 +304,14 @@ TEST_F(SoundDeviceTest, IsLookedForFromTheStartWhereverThePlayerIsAndAtOnceWhenA
     for (const auto end = Clock::now() + 1s; Clock::now() < end;) host->frame();
     EXPECT_EQ(toast(), "back") << "not looked for at the start of a run";
     EXPECT_EQ(told, 4);
+
+    soundGoesTo(nowhere);
+    removeSoundDevice(playingSoundDevice().value());
+    ASSERT_TRUE(toastSays("lost"));
+    soundGoesTo("/dev/null");
+    host->lookForSound();
+    for (const auto end = Clock::now() + 1s; Clock::now() < end;) host->frame();
+    EXPECT_EQ(toast(), "back") << "not looked for when the run starts again";
 }
 
 TEST_F(SoundDeviceTest, OneThatGoesAwayWhileItOpensIsNotTakenForOneThatPlays) {
