@@ -19,7 +19,7 @@ declare -A sources=(
     [content]="$keys music/midi/stream_extensions music/content/binary_content_file music/content/crypto_helper
                music/content/note_generation"
     [mp3]="engine/audio/mp3 engine/audio/mp3_frames engine/audio/rate_converter engine/base/module music/analysis/band_analysis
-           music/analysis/beat_* music/analysis/s* music/analysis/tolvane_fft"
+           music/analysis/beat_* music/analysis/onset_locator music/analysis/s* music/analysis/tolvane_fft"
 )
 # The module that the mp3 fuzzer loads for audio that is not at 44.1 kHz, as the game does.
 resampler=$out/lib/vrillo_resample.so
