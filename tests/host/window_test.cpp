@@ -1,11 +1,14 @@
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -231,6 +234,19 @@ private:
     bool cut_ = false;
 };
 
+/// Where the system says that each thread of this process waits: "wait_for_partner" while it opens a pipe that nothing
+/// reads, "0" where it does not say.
+std::vector<std::string> threadWaits() {
+    std::vector<std::string> waits;
+    for (const fs::directory_entry& thread : fs::directory_iterator("/proc/self/task")) {
+        // A file of the system's, whose size says nothing of what it holds.
+        std::ifstream wchan(thread.path() / "wchan");
+        std::string wait;
+        waits.push_back(std::getline(wchan, wait) ? wait : "0");
+    }
+    return waits;
+}
+
 class SoundDeviceTest : public WindowTest {
 protected:
     /// Where SDL's disk driver writes: through a link that can be turned elsewhere while the game runs.
@@ -348,7 +364,12 @@ TEST_F(SoundDeviceTest, TheGameEndsWithoutWaitingForOneThatIsBeingOpened) {
     Fifo fifo(dir / "fifo");
     soundGoesTo(fifo.path());
     removeSoundDevice(playingSoundDevice().value());
-    host->frame();
+    if (!eventually([] { return std::ranges::count(threadWaits(), "wait_for_partner") == 1; })) {
+        if (std::ranges::all_of(threadWaits(), [](const std::string& wait) { return wait == "0"; })) {
+            GTEST_SKIP() << "the system does not say where this process's threads wait";
+        }
+        FAIL() << "no device was opened on the pipe";
+    }
     EXPECT_FALSE(endWaitsFor(fifo));
 }
 
