@@ -81,12 +81,13 @@ TEST_F(ConversionTest, PutsANoteOnEachHitAsSongtoolDoes) {
     EXPECT_EQ(tool.output, song.toJson() + "\n");
 }
 
-/// Seconds: where each burst of 16-bit mono audio begins, after a fifth of a second below a twentieth of the loudest.
+/// Seconds: where each burst of 16-bit mono audio begins, after a fifth of a second below a quarter of the loudest. The
+/// encoder's pre-echo, which can reach a twelfth of a click 5 ms before it, is not taken for the click.
 std::vector<double> burstStarts(const Bytes& raw, int rate) {
     std::vector<int> samples;
     for (std::size_t i = 0; i + 1 < raw.size(); i += 2)
         samples.push_back(std::abs(static_cast<std::int16_t>(raw[i] | raw[i + 1] << 8)));
-    const int threshold = std::ranges::max(samples) / 20;
+    const int threshold = std::ranges::max(samples) / 4;
     std::vector<double> starts;
     for (std::size_t i = 0, quiet = rate; i < samples.size(); ++i) {
         if (samples[i] > threshold && quiet >= static_cast<std::size_t>(rate / 5))
@@ -102,7 +103,7 @@ TEST_F(ConversionTest, PutsEachNoteWhereItsClickIsHeard) {
         SCOPED_TRACE(rate);
         // At this level each click is taken for its strength; a louder last click would be left for its rank.
         const ShellResult made = runShell(
-            dir.path(), fmt::format("sox -n -r {} -c 1 -b 16 clicks.wav synth 0.01 sine 1000 vol 0.25 pad 0 0.49 "
+            dir.path(), fmt::format("sox -R -n -r {} -c 1 -b 16 clicks.wav synth 0.01 sine 1000 vol 0.25 pad 0 0.49 "
                                     "repeat 119 pad 1 3 && lame --quiet clicks.wav clicks.mp3 && "
                                     "mpg123 -q -m -s clicks.mp3 > heard.raw",
                                     rate));
