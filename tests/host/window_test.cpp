@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <optional>
 #include <sstream>
@@ -275,16 +276,20 @@ protected:
         return eventually([&] { return toast() == text; });
     }
 
-    /// Ends the game while `fifo` holds its sound device, and says whether the end waited until the fifo was cut.
-    [[nodiscard]] bool endWaitsFor(Fifo& fifo) {
-        std::promise<void> ended;
-        std::thread watchdog([&fifo, hasEnded = ended.get_future()] {
-            if (hasEnded.wait_for(30s) == std::future_status::timeout) fifo.cut();
+    /// Does `step` while `fifo` holds the sound device, and says whether it waited until the fifo was cut.
+    [[nodiscard]] static bool waitsFor(Fifo& fifo, const std::function<void()>& step) {
+        std::promise<void> done;
+        std::thread watchdog([&fifo, isDone = done.get_future()] {
+            if (isDone.wait_for(30s) == std::future_status::timeout) fifo.cut();
         });
-        host.reset();
-        ended.set_value();
+        step();
+        done.set_value();
         watchdog.join();
         return fifo.wasCut();
+    }
+
+    [[nodiscard]] bool endWaitsFor(Fifo& fifo) {
+        return waitsFor(fifo, [this] { host.reset(); });
     }
 
     int told = 0;
@@ -358,7 +363,15 @@ TEST_F(SoundDeviceTest, TheGameEndsWithoutWaitingForOneThatIsStuck) {
     EXPECT_FALSE(endWaitsFor(fifo));
 }
 
-TEST_F(SoundDeviceTest, TheGameEndsWithoutWaitingForOneThatIsBeingOpened) {
+TEST_F(SoundDeviceTest, TheGameStartsAndEndsWithoutWaitingForOneThatIsBeingOpened) {
+    Fifo fifo(dir / "fifo");
+    soundGoesTo(fifo.path());
+    EXPECT_FALSE(waitsFor(fifo, [this] { open(); }));
+    ASSERT_TRUE(toastSays("missing"));
+    EXPECT_FALSE(endWaitsFor(fifo));
+}
+
+TEST_F(SoundDeviceTest, TheGameEndsWithoutWaitingForOneThatIsBeingReopened) {
     soundGoesTo("/dev/null");
     open();
     Fifo fifo(dir / "fifo");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -20,6 +21,8 @@ using namespace std::chrono_literals;
 constexpr double SEARCH_INTERVAL = 3;
 /// How long the end waits for a device to close before it lets it go.
 constexpr auto CLOSING_PATIENCE = 200ms;
+/// How long the start waits for the first device; one that takes longer plays when it is open.
+constexpr auto OPENING_PATIENCE = 500ms;
 
 /// Read on the main thread, where hints are set.
 std::optional<std::string> driverHint() {
@@ -44,6 +47,7 @@ Found lookFor(const std::optional<std::string>& driver) {
 
 struct AudioDevice::Search {
     std::mutex mutex;
+    std::condition_variable finished;
     bool done = false;
     /// Nobody waits for it any more, so the thread closes what it opens.
     bool abandoned = false;
@@ -53,8 +57,9 @@ struct AudioDevice::Search {
 };
 
 AudioDevice::AudioDevice() : clock_(Audio::mixer()) {
-    Found found = lookFor(driverHint());
-    started_ = take(std::move(found.output), found.problem, {});
+    reopen();
+    started_ = searchResult(OPENING_PATIENCE);
+    if (!started_) started_ = Reopened{"the sound server has not answered yet"};
 }
 
 AudioDevice::~AudioDevice() {
@@ -93,6 +98,7 @@ void AudioDevice::reopen() {
                 search->found = std::move(found);
             }
         }
+        search->finished.notify_all();
         unwanted.reset();
         // SDL keeps what it knows of a thread, such as its last error, until told that the thread is done with it.
         SDL_TLSCleanup();
@@ -105,10 +111,14 @@ std::optional<AudioDevice::Reopened> AudioDevice::reopened() {
         if (!output_ && steadyWallTime() >= nextSearch_) reopen();
         return std::nullopt;
     }
+    return searchResult(0ms);
+}
+
+std::optional<AudioDevice::Reopened> AudioDevice::searchResult(std::chrono::milliseconds patience) {
     Found found;
     {
-        const std::scoped_lock lock(search_->mutex);
-        if (!search_->done) return std::nullopt;
+        std::unique_lock lock(search_->mutex);
+        if (!search_->finished.wait_for(lock, patience, [this] { return search_->done; })) return std::nullopt;
         found = std::move(search_->found);
     }
     const auto search = std::exchange(search_, nullptr);

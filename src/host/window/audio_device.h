@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -23,6 +24,8 @@ public:
         std::optional<std::string> problem;
     };
 
+    /// Opens the default device, waiting half a second at most: a stuck sound server does not hold the start, and a
+    /// device that opens later plays from then on.
     AudioDevice();
     /// Waits neither for a device that a stuck sound server holds nor for one being looked for.
     ~AudioDevice();
@@ -47,6 +50,8 @@ public:
 private:
     struct Search;
 
+    /// What the search gave, once it has ended within `patience`.
+    std::optional<Reopened> searchResult(std::chrono::milliseconds patience);
     /// Starts playing what was found, unless SDL has said meanwhile that it went away, or says why there is nothing to
     /// play.
     Reopened take(std::unique_ptr<AudioOutput> output, std::optional<std::string> problem,
