@@ -28,6 +28,15 @@
 namespace vrillo {
 namespace {
 
+#ifdef __SANITIZE_THREAD__
+/// ThreadSanitizer reads the process's memory map, about a megabyte, whenever it holds a race that it found in the
+/// software renderer against its suppressions, which may come at any time; what the process reads then says nothing of
+/// the game. The other builds count it.
+constexpr bool READINGS_ARE_THE_GAMES = false;
+#else
+constexpr bool READINGS_ARE_THE_GAMES = true;
+#endif
+
 /// What this process reads from files, pipes and sockets, less its own readings of the count.
 class BytesRead {
 public:
@@ -183,7 +192,9 @@ TEST_F(ThemesTest, NothingIsLoadedOrMadeFromTheFirstTapToTheEnd) {
         });
         bot.fall();
         draw();
-        EXPECT_EQ(bytesRead.sinceStart(), 0) << language;
+        if (READINGS_ARE_THE_GAMES) {
+            EXPECT_EQ(bytesRead.sinceStart(), 0) << language;
+        }
         EXPECT_EQ(texturesMade, 0) << language;
     }
 }
