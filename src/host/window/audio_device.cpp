@@ -23,6 +23,9 @@ constexpr double SEARCH_INTERVAL = 3;
 constexpr auto CLOSING_PATIENCE = 200ms;
 /// How long the start waits for the first device; one that takes longer plays when it is open.
 constexpr auto OPENING_PATIENCE = 500ms;
+/// In seconds: how long the first device may take before the game says that there is none. A sound server that the
+/// system starts for the game can take a second or two.
+constexpr double OPENING_SILENCE = 3;
 
 /// Read on the main thread, where hints are set.
 std::optional<std::string> driverHint() {
@@ -59,7 +62,7 @@ struct AudioDevice::Search {
 AudioDevice::AudioDevice() : clock_(Audio::mixer()) {
     reopen();
     started_ = searchResult(OPENING_PATIENCE);
-    if (!started_) started_ = Reopened{"the sound server has not answered yet"};
+    if (!started_) unansweredBy_ = steadyWallTime() + OPENING_SILENCE;
 }
 
 AudioDevice::~AudioDevice() {
@@ -111,7 +114,10 @@ std::optional<AudioDevice::Reopened> AudioDevice::reopened() {
         if (!output_ && steadyWallTime() >= nextSearch_) reopen();
         return std::nullopt;
     }
-    return searchResult(0ms);
+    if (auto result = searchResult(0ms)) return result;
+    if (!unansweredBy_ || steadyWallTime() < *unansweredBy_) return std::nullopt;
+    unansweredBy_.reset();
+    return Reopened{"the sound server has not answered"};
 }
 
 std::optional<AudioDevice::Reopened> AudioDevice::searchResult(std::chrono::milliseconds patience) {
@@ -122,6 +128,7 @@ std::optional<AudioDevice::Reopened> AudioDevice::searchResult(std::chrono::mill
         found = std::move(search_->found);
     }
     const auto search = std::exchange(search_, nullptr);
+    unansweredBy_.reset();
     return take(std::move(found.output), found.problem, search->removed);
 }
 

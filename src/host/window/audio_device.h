@@ -25,7 +25,7 @@ public:
     };
 
     /// Opens the default device, waiting half a second at most: a stuck sound server does not hold the start, and a
-    /// device that opens later plays from then on.
+    /// device that opens later plays from then on. One that has not opened a few seconds in is reported missing.
     AudioDevice();
     /// Waits neither for a device that a stuck sound server holds nor for one being looked for.
     ~AudioDevice();
@@ -64,6 +64,8 @@ private:
     /// Shared with the thread that opens a device, which outlives this when it is stuck.
     std::shared_ptr<Search> search_;
     std::optional<Reopened> started_;
+    /// On the wall clock, in seconds: when the first device, still being opened, is reported missing.
+    std::optional<double> unansweredBy_;
     /// On the wall clock, in seconds.
     double nextSearch_ = 0;
     bool paused_ = true;
