@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,15 +36,14 @@ std::optional<std::string> importOf(fs::path name) {
     return numbered ? std::optional(std::move(stem)) : std::nullopt;
 }
 
-/// Until then its `file` is the picked file's path.
+/// Until then its `file` is the picked file's path; from then on its files are named after its `mp3`.
 bool isConverted(const SongData& song) {
     return song.file == song.mp3;
 }
 
 bool hasFilesNamed(const SongData::Slots& slots, std::string_view stem) {
-    return std::ranges::any_of(slots, [&](const SongRef& song) {
-        return song && isConverted(*song) && (song->mp3 == stem || song->file == stem);
-    });
+    return std::ranges::any_of(slots,
+                               [&](const SongRef& song) { return song && isConverted(*song) && song->mp3 == stem; });
 }
 
 bool isPicked(const SongData::Slots& slots, const fs::path& path) {
@@ -55,6 +55,7 @@ bool isPicked(const SongData::Slots& slots, const fs::path& path) {
 
 /// Of the files named after an imported song, those that `isStray` picks out by the song's name.
 void removeWhere(const SongData::Slots& slots, const std::function<bool(std::string_view)>& isStray) {
+    if (dataDir().empty()) return;
     std::error_code error;
     std::vector<fs::path> stray;
     for (const fs::directory_entry& entry : fs::directory_iterator(dataDir(), error)) {
@@ -75,9 +76,7 @@ void removeWhere(const SongData::Slots& slots, const std::function<bool(std::str
 }  // namespace
 
 void ImportCopies::removeOf(const SongData& gone, const SongData::Slots& slots) {
-    removeWhere(slots, [&](std::string_view song) {
-        return (song == gone.mp3 || song == gone.file) && !hasFilesNamed(slots, song);
-    });
+    removeWhere(slots, [&](std::string_view song) { return song == gone.mp3 && !hasFilesNamed(slots, song); });
 }
 
 void ImportCopies::removeUnlisted(const SongData::Slots& slots) {
