@@ -237,6 +237,30 @@ TEST_F(SongImportOnASmallDiskTest, AFullDiskIsNamedAndTheImportWorksOnceThereIsR
     EXPECT_EQ(GameManager::songData()->songId, "SongLocal_1001");
 }
 
+TEST_F(SongImportOnASmallDiskTest, AnImportThatCannotBeSavedLeavesNoSongWithoutItsFiles) {
+    writeMp3(dir / "first.mp3", drumHits(10, 2, 0.75));
+    importFile(*this, dir / "first.mp3");
+    click("SongLocal_1001/Play");
+    waitUntil([] { return findComponent<GameManager>() && !Scenes::isLoaded(SceneHelper::SN_SONGBOOK); });
+    restart();
+    waitForSongbook(*this);
+    for (const char* name : {"b.mp3", "c.mp3", "d.mp3", "e.mp3", "sixth.mp3"}) {
+        std::filesystem::copy_file(dir / "first.mp3", dir / name);
+        if (std::string_view(name) == "sixth.mp3") disk.fillAllBut(0);
+        importFile(*this, dir / name);
+    }
+    // Whatever the files of the song that went may have freed.
+    disk.fillAllBut(0);
+    quit();
+    disk.makeRoom();
+
+    boot();
+    waitForSongbook(*this);
+    click("SongLocal_1001/Play");
+    waitUntil([] { return findComponent<GameManager>() && !Scenes::isLoaded(SceneHelper::SN_SONGBOOK); });
+    EXPECT_TRUE(findComponent<GameManager>()->song) << "the notes of " << GameManager::songData()->title;
+}
+
 /// The song book's text that shows exactly this.
 Handle<Text> shownText(std::string_view shown) {
     const auto texts = findComponents<Text>();
