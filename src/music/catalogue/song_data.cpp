@@ -12,6 +12,7 @@
 #include "engine/storage/prefs.h"
 #include "music/catalogue/catalogue_formats.h"
 #include "music/catalogue/cloud_song.h"
+#include "music/files/import_copies.h"
 #include "music/files/song_helper.h"
 
 namespace vrillo {
@@ -158,6 +159,9 @@ void SongData::LoadSongLocal() {
     const auto stored = CatalogueFormats::readSlots(json);
     if (!stored && !json.empty()) logWarning("The stored list of imported songs cannot be read");
     songLocal() = stored.value_or(Slots{});
+    // Only a list that the store holds whole tells which copies no song needs any longer.
+    const bool listIsKnown = stored || !Prefs::has(PREFS_LOCAL_SONGS);
+    if (listIsKnown && !Prefs::problem() && !Prefs::setAsideAs()) ImportCopies::removeUnlisted(songLocal());
 }
 
 void SongData::SaveSongLocal() {

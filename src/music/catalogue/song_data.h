@@ -99,7 +99,8 @@ struct SongData {
 
     /// The newest first; a free slot is empty.
     static Slots& songLocal();
-    /// Restores the slots from the preference store.
+    /// Restores the slots from the preference store, and removes the files that the game made for imports which they
+    /// no longer hold.
     static void LoadSongLocal();
     /// Leaves the saving of the store to whoever saves next.
     static void SaveSongLocal();

@@ -1,5 +1,6 @@
 #include "music/files/download_helper.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fcntl.h>
@@ -52,6 +53,14 @@ bool store(const Request& request, const fs::path& filePath) {
     return false;
 }
 
+/// Whether the file holds these bytes already. Only a regular file of their size is read.
+bool holdsAlready(const fs::path& filePath, ByteView bytes) {
+    std::error_code error;
+    if (!fs::is_regular_file(filePath, error) || fs::file_size(filePath, error) != bytes.size() || error) return false;
+    const auto stored = readFile(filePath);
+    return stored && std::ranges::equal(*stored, bytes);
+}
+
 DownloadHelper::Fetched storeSongFile(const Request& request, const std::string& address, const fs::path& filePath) {
     using enum DownloadHelper::Fetched;
     if (!request.ok()) {
@@ -62,6 +71,8 @@ DownloadHelper::Fetched storeSongFile(const Request& request, const std::string&
         logError("{} is no playable {} file, and is not stored", address, filePath.extension().string());
         return Unavailable;
     }
+    // Written again, a copy that is whole would fail on a full disk.
+    if (holdsAlready(filePath, request.body())) return Stored;
     return writeFile(filePath, request.body()) ? Stored : Unwritable;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/platform/platform.h"
 #include "engine/storage/prefs.h"
 #include "music/catalogue/score.h"
+#include "music/files/import_copies.h"
 #include "music/files/song_file_check.h"
 #include "screens/songbook/songbook_list.h"
 
@@ -61,14 +62,16 @@ Routine SongImport::addIfMusic(std::filesystem::path path) {
                                   tr("import_not_mp3"_phrase) + "\n" + path.filename().string(), tr("ok"_phrase));
 }
 
-void SongImport::add(const std::filesystem::path& path) const {
+void SongImport::add(const std::filesystem::path& path) {
     const int importNumber = Prefs::getInt(PREFS_IMPORT_COUNT) + 1;
     const SongRef song = importedSong(path, importNumber);
     Score::deleteRecord(song->songId);
     Prefs::setInt(PREFS_IMPORT_COUNT, importNumber);
+    const SongRef gone = SongData::songLocal().back();
     SongData::AddNewSongLocal(song);
     User::main().countStars();
     Prefs::save();
+    if (gone) startRoutine(removeFilesOf(gone));
 
     StarUIDirector::updateAllObjects();
     SoundManager::instance()->playClip(Sound::Popup);
@@ -76,6 +79,11 @@ void SongImport::add(const std::filesystem::path& path) const {
     list->UpdateSongLocalList();
     list->updateRows();
     list->showNewestImport();
+}
+
+Routine SongImport::removeFilesOf(SongRef gone) {
+    co_await nextFrame();
+    if (!Prefs::problem()) ImportCopies::removeOf(*gone, SongData::songLocal());
 }
 
 }  // namespace vrillo

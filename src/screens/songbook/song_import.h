@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/routines/routine.h"
+#include "music/catalogue/song_data.h"
 #include "screens/songbook/songbook.h"
 
 namespace vrillo {
@@ -19,7 +20,9 @@ public:
 private:
     /// The file is read in the background: it may lie on a slow disk.
     Routine addIfMusic(std::filesystem::path path);
-    void add(const std::filesystem::path& path) const;
+    void add(const std::filesystem::path& path);
+    /// Once the list without it has been saved, so that a list which could not be saved keeps its files.
+    static Routine removeFilesOf(SongRef gone);
 };
 
 }  // namespace vrillo

@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "core/app/game_system.h"
 #include "core/app/upward.h"
 #include "core/dialogs/dialog_sample_script.h"
@@ -238,6 +240,35 @@ TEST_F(SongFilesTest, EverySongOfTheCatalogueBecomesReadyOffline) {
     load(first);
     settle();
     EXPECT_EQ(readFile(*first->audioPath()), readFile(builtinDir() / "Emotional EDM.mp3"));
+}
+
+/// A file that is written again is a new one under the old name.
+ino_t inodeOf(const fs::path& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+TEST_F(SongFilesTest, ABuiltInSongsCopyIsWrittenAgainOnlyWhenItDiffersFromTheBuild) {
+    const SongRef first = song("Emotional EDM", SongData::BUILDIN_SONG_REVISION);
+    const fs::path stored = *first->audioPath();
+    const Bytes built = readFile(builtinDir() / "Emotional EDM.mp3").value();
+    Bytes lastByteChanged = built;
+    lastByteChanged.back() ^= 0xFF;
+    // The first launch copies a song without storing its revision; a later build may bring other files.
+    for (const auto& [change, copy] : {std::pair{"none", built},
+                                       {"the same size", lastByteChanged},
+                                       {"another song", readFile(builtinDir() / "Ode to Joy.mp3").value()}}) {
+        SCOPED_TRACE(change);
+        Prefs::remove("revision_Emotional EDM");
+        ASSERT_TRUE(writeFile(*first->notePath(), readFile(builtinDir() / "Emotional EDM.mid").value()));
+        ASSERT_TRUE(writeFile(stored, copy));
+        const ino_t before = inodeOf(stored);
+        load(first);
+        settle();
+        EXPECT_THAT(std::exchange(ready, {}), ElementsAre("Emotional EDM"));
+        EXPECT_TRUE(readFile(stored) == built);
+        EXPECT_EQ(inodeOf(stored) == before, copy == built);
+    }
 }
 
 TEST_F(SongFilesTest, ANameThatLeadsOutsideOrIsMissingGivesOneErrorBox) {

@@ -117,7 +117,7 @@ TEST_F(SongImportTest, AnImportWhoseFileHasGoneSaysWhereItWas) {
     play("SongLocal_1001");
 }
 
-TEST_F(SongImportTest, TheSixthImportReplacesTheFirstWithItsRecordsAndItsNotes) {
+TEST_F(SongImportTest, TheSixthImportReplacesTheFirstWithItsRecordsItsNotesAndTheFilesMadeForIt) {
     importFile(drums("first.mp3", 15));
     EXPECT_LT(play("SongLocal_1001"), 16);
     Score::checkToSaveScore("SongLocal_1001", 50);
@@ -133,11 +133,65 @@ TEST_F(SongImportTest, TheSixthImportReplacesTheFirstWithItsRecordsAndItsNotes) 
     }
     EXPECT_EQ(textOf("SongLocal_1000/Title"), "e");
     EXPECT_EQ(textOf("SongLocal_1001/Title"), "first");
+    EXPECT_THAT(importedFiles(), testing::UnorderedElementsAre("SongLocal_1001.mid", "SongLocal_1001.mp3"));
     importFile(drums("sixth.mp3", 30));
+    EXPECT_THAT(importedFiles(), testing::IsEmpty());
+    EXPECT_TRUE(fileExists(dir.path() / "first.mp3"));
     EXPECT_EQ(textOf("SongLocal_1001/Title"), "sixth");
     EXPECT_EQ(textOf("SongLocal_1001/Best"), "0");
     EXPECT_EQ(textOf("AvatarGroup/Stars"), "0");
     EXPECT_GT(play("SongLocal_1001"), 25);
+}
+
+TEST_F(SongImportTest, TheFileThatASixthImportIsPickedFromStaysThoughItIsTheCopyOfTheSongThatItPushesOut) {
+    importFile(drums("first.mp3", 15));
+    play("SongLocal_1001");
+    restart();
+    waitForSongbook(*this);
+    for (const char* name : {"b.mp3", "c.mp3", "d.mp3", "e.mp3"}) importFile(drums(name, 5));
+
+    importFile(dataDir() / "SongLocal_1001.mp3");
+    EXPECT_THAT(importedFiles(), testing::ElementsAre("SongLocal_1001.mp3"));
+    EXPECT_EQ(textOf("SongLocal_1001/Title"), "SongLocal_1001");
+    EXPECT_GT(play("SongLocal_1001"), 10);
+}
+
+TEST_F(SongImportTest, AStartRemovesTheFilesMadeForSongsThatAreNoLongerListed) {
+    importFile(drums("played.mp3", 10));
+    play("SongLocal_1001");
+    restart();
+    waitForSongbook(*this);
+    // The player's own files in the data folder, one of them under a name that the game might have given it.
+    const auto own = dataDir() / "My song.mp3";
+    std::filesystem::copy_file(dir.path() / "played.mp3", own);
+    std::filesystem::copy_file(dir.path() / "played.mp3", dataDir() / "SongLocal_1004.mp3");
+    importFile(own);
+    importFile(dataDir() / "SongLocal_1004.mp3");
+    // What an earlier release left of songs that went, and of a conversion that was cut short.
+    const Bytes leftover = readFile(own).value();
+    for (const char* name : {"SongLocal_1000.mp3", "SongLocal_1000.mid", "SongLocal_1002.mid.plain",
+                             "SongLocal_1003.mp3.part", "SongLocal_1005.mid.damaged"}) {
+        ASSERT_TRUE(writeFile(dataDir() / name, leftover));
+    }
+    std::filesystem::create_directory(dataDir() / "SongLocal_1002.mp3");
+    for (const char* name : {"SongLocal_mine.mp3", "SongLocal_1000.txt"})
+        ASSERT_TRUE(writeFile(dataDir() / name, leftover));
+    const auto kept = testing::UnorderedElementsAre("SongLocal_1001.mid", "SongLocal_1001.mp3", "SongLocal_1002.mp3",
+                                                    "SongLocal_1004.mp3", "SongLocal_1000.txt", "SongLocal_mine.mp3");
+
+    // A list that cannot be read might still name them.
+    const std::string slots = Prefs::getString(SongData::PREFS_LOCAL_SONGS);
+    Prefs::setString(SongData::PREFS_LOCAL_SONGS, "[{");
+    restart();
+    waitForSongbook(*this);
+    EXPECT_EQ(importedFiles().size(), 11);
+
+    Prefs::setString(SongData::PREFS_LOCAL_SONGS, slots);
+    restart();
+    waitForSongbook(*this);
+    EXPECT_THAT(importedFiles(), kept);
+    EXPECT_TRUE(fileExists(own));
+    play("SongLocal_1003");
 }
 
 /// The profile lies on a small disk of its own, which the test fills.
@@ -181,6 +235,30 @@ TEST_F(SongImportOnASmallDiskTest, AFullDiskIsNamedAndTheImportWorksOnceThereIsR
     click("SongLocal_1001/Play");
     waitUntil([] { return findComponent<GameManager>() && !Scenes::isLoaded(SceneHelper::SN_SONGBOOK); });
     EXPECT_EQ(GameManager::songData()->songId, "SongLocal_1001");
+}
+
+TEST_F(SongImportOnASmallDiskTest, AnImportThatCannotBeSavedLeavesNoSongWithoutItsFiles) {
+    writeMp3(dir / "first.mp3", drumHits(10, 2, 0.75));
+    importFile(*this, dir / "first.mp3");
+    click("SongLocal_1001/Play");
+    waitUntil([] { return findComponent<GameManager>() && !Scenes::isLoaded(SceneHelper::SN_SONGBOOK); });
+    restart();
+    waitForSongbook(*this);
+    for (const char* name : {"b.mp3", "c.mp3", "d.mp3", "e.mp3", "sixth.mp3"}) {
+        std::filesystem::copy_file(dir / "first.mp3", dir / name);
+        if (std::string_view(name) == "sixth.mp3") disk.fillAllBut(0);
+        importFile(*this, dir / name);
+    }
+    // Whatever the files of the song that went may have freed.
+    disk.fillAllBut(0);
+    quit();
+    disk.makeRoom();
+
+    boot();
+    waitForSongbook(*this);
+    click("SongLocal_1001/Play");
+    waitUntil([] { return findComponent<GameManager>() && !Scenes::isLoaded(SceneHelper::SN_SONGBOOK); });
+    EXPECT_TRUE(findComponent<GameManager>()->song) << "the notes of " << GameManager::songData()->title;
 }
 
 /// The song book's text that shows exactly this.
