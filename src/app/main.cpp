@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <functional>
@@ -7,8 +6,6 @@
 #include <span>
 #include <stdexcept>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "app/app.h"
 #include "app/options.h"
@@ -24,10 +21,12 @@
 #include "host/phone/desktop_phone_side.h"
 #include "host/script/driver.h"
 #include "host/script/script.h"
+#include "host/standard_files.h"
 #include "host/trace_file.h"
 #include "host/wav_file.h"
 #include "host/window/message_box.h"
 #include "host/window/window_host.h"
+#include "host/write_signals.h"
 
 namespace vrillo {
 namespace {
@@ -105,7 +104,7 @@ void play(const Options& options) {
 /// Two copies on one folder would each write their own profile over the other's.
 int refuseSecondCopy(const Options& options) {
     const std::string folder = options.host.dataDir.string();
-    fmt::print(stderr, "vrillo: the game is already running with the data folder {}\n", folder);
+    printError("the game is already running with the data folder " + folder);
     if (!options.headless) {
         const std::string language = LanguageHelper::gameLanguage(desktopLanguage());
         showMessageBox(trIn(language, "already_running"_phrase) + "\n" + folder, trIn(language, "ok"_phrase));
@@ -117,6 +116,8 @@ int refuseSecondCopy(const Options& options) {
 }  // namespace vrillo
 
 int main(int count, char** arguments) {
+    vrillo::openClosedStandardFiles();
+    vrillo::ignoreWriteSignals();
     try {
         const auto options = vrillo::parseOptions(count, arguments);
         if (!options) return EXIT_SUCCESS;
@@ -125,7 +126,7 @@ int main(int count, char** arguments) {
         vrillo::play(*options);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "vrillo: {}\n", error.what());
+        vrillo::printError(error.what());
         return EXIT_FAILURE;
     }
 }
