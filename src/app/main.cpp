@@ -6,6 +6,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <variant>
 
 #include "app/app.h"
 #include "app/options.h"
@@ -102,12 +103,15 @@ void play(const Options& options) {
 }
 
 /// Two copies on one folder would each write their own profile over the other's.
-int refuseSecondCopy(const Options& options) {
+int refuse(const Options& options, FolderLock::Refusal refusal) {
     const std::string folder = options.host.dataDir.string();
-    printError("the game is already running with the data folder " + folder);
+    const bool running = refusal == FolderLock::Refusal::HeldByAnother;
+    printError(running ? "the game is already running with the data folder " + folder
+                       : "the game cannot make sure that it runs alone on the data folder " + folder);
     if (!options.headless) {
         const std::string language = LanguageHelper::gameLanguage(desktopLanguage());
-        showMessageBox(trIn(language, "already_running"_phrase) + "\n" + folder, trIn(language, "ok"_phrase));
+        const std::string text = trIn(language, running ? "already_running"_phrase : "cannot_run_alone"_phrase);
+        showMessageBox(text + "\n" + folder, trIn(language, "ok"_phrase));
     }
     return EXIT_FAILURE;
 }
@@ -122,7 +126,9 @@ int main(int count, char** arguments) {
         const auto options = vrillo::parseOptions(count, arguments);
         if (!options) return EXIT_SUCCESS;
         const auto lock = vrillo::FolderLock::take(options->host.dataDir);
-        if (!lock) return vrillo::refuseSecondCopy(*options);
+        if (const auto* refusal = std::get_if<vrillo::FolderLock::Refusal>(&lock)) {
+            return vrillo::refuse(*options, *refusal);
+        }
         vrillo::play(*options);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

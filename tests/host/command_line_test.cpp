@@ -250,6 +250,13 @@ TEST_F(CommandLineTest, AFolderThatCanBeWrittenButNotListedIsHeldByItsLockFile) 
     } cases[] = {
         {"unlisted", "mkdir unlisted && chmod 300 unlisted"},
         {"anothers", asRoot ? "mkdir anothers && chown nobody anothers && chmod 733 anothers" : nullptr},
+        // A lock file that may only be read is locked all the same.
+        {"unlisted-read-only",
+         "mkdir -m 300 unlisted-read-only && touch unlisted-read-only/vrillo.lock && "
+         "chmod 444 unlisted-read-only/vrillo.lock"},
+        {"anothers-read-only", asRoot ? "mkdir -m 733 anothers-read-only && touch anothers-read-only/vrillo.lock && "
+                                        "chown nobody anothers-read-only anothers-read-only/vrillo.lock"
+                                      : nullptr},
     };
     for (const auto& [folder, made] : cases) {
         if (made == nullptr) continue;
@@ -264,6 +271,31 @@ TEST_F(CommandLineTest, AFolderThatCanBeWrittenButNotListedIsHeldByItsLockFile) 
         EXPECT_EQ(afterAKill.exitCode, 0) << folder << ": " << afterAKill.output;
         // So that the folder can be cleared away.
         shell(fmt::format("chown -R {} {} 2>/dev/null; chmod 700 {}", geteuid(), folder, folder));
+    }
+}
+
+TEST_F(CommandLineTest, AFolderWhoseLockFileCanBeNeitherReadNorWrittenIsNotPlayedOn) {
+    if (const std::string refusal = holdGamesToPermissions(); !refusal.empty()) GTEST_SKIP() << refusal;
+    const bool asRoot = geteuid() == 0;
+    const struct {
+        const char* folder;
+        const char* made;
+    } cases[] = {
+        {"unlisted", "mkdir -m 300 unlisted && touch unlisted/vrillo.lock && chmod 000 unlisted/vrillo.lock"},
+        {"anothers", asRoot
+                         ? "mkdir -m 733 anothers && touch anothers/vrillo.lock && chmod 600 anothers/vrillo.lock && "
+                           "chown nobody anothers anothers/vrillo.lock"
+                         : nullptr},
+    };
+    for (const auto& [folder, made] : cases) {
+        if (made == nullptr) continue;
+        ASSERT_EQ(shell(made).exitCode, 0) << made;
+        const ShellResult refused = play("quit\n", std::string("--data-dir ") + folder);
+        EXPECT_EQ(refused.exitCode, 1) << folder;
+        EXPECT_EQ(refused.output, "vrillo: the game cannot make sure that it runs alone on the data folder " +
+                                      (dir / folder).string() + "\n");
+        shell(fmt::format("chown -R {} {} 2>/dev/null; chmod -R 700 {}", geteuid(), folder, folder));
+        EXPECT_EQ(stateOf(dir / folder).size(), 1) << folder << ": the refused copy wrote to the folder";
     }
 }
 
