@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <functional>
@@ -7,8 +6,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
-
-#include <fmt/format.h>
+#include <variant>
 
 #include "app/app.h"
 #include "app/options.h"
@@ -24,10 +22,12 @@
 #include "host/phone/desktop_phone_side.h"
 #include "host/script/driver.h"
 #include "host/script/script.h"
+#include "host/standard_files.h"
 #include "host/trace_file.h"
 #include "host/wav_file.h"
 #include "host/window/message_box.h"
 #include "host/window/window_host.h"
+#include "host/write_signals.h"
 
 namespace vrillo {
 namespace {
@@ -103,12 +103,15 @@ void play(const Options& options) {
 }
 
 /// Two copies on one folder would each write their own profile over the other's.
-int refuseSecondCopy(const Options& options) {
+int refuse(const Options& options, FolderLock::Refusal refusal) {
     const std::string folder = options.host.dataDir.string();
-    fmt::print(stderr, "vrillo: the game is already running with the data folder {}\n", folder);
+    const bool running = refusal == FolderLock::Refusal::HeldByAnother;
+    printError(running ? "the game is already running with the data folder " + folder
+                       : "the game cannot make sure that it runs alone on the data folder " + folder);
     if (!options.headless) {
         const std::string language = LanguageHelper::gameLanguage(desktopLanguage());
-        showMessageBox(trIn(language, "already_running"_phrase) + "\n" + folder, trIn(language, "ok"_phrase));
+        const std::string text = trIn(language, running ? "already_running"_phrase : "cannot_run_alone"_phrase);
+        showMessageBox(text + "\n" + folder, trIn(language, "ok"_phrase));
     }
     return EXIT_FAILURE;
 }
@@ -117,15 +120,19 @@ int refuseSecondCopy(const Options& options) {
 }  // namespace vrillo
 
 int main(int count, char** arguments) {
+    vrillo::openClosedStandardFiles();
+    vrillo::ignoreWriteSignals();
     try {
         const auto options = vrillo::parseOptions(count, arguments);
         if (!options) return EXIT_SUCCESS;
         const auto lock = vrillo::FolderLock::take(options->host.dataDir);
-        if (!lock) return vrillo::refuseSecondCopy(*options);
+        if (const auto* refusal = std::get_if<vrillo::FolderLock::Refusal>(&lock)) {
+            return vrillo::refuse(*options, *refusal);
+        }
         vrillo::play(*options);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "vrillo: {}\n", error.what());
+        vrillo::printError(error.what());
         return EXIT_FAILURE;
     }
 }

@@ -39,7 +39,7 @@ void closeIfOpen(int file) {
 
 }  // namespace
 
-std::optional<FolderLock> FolderLock::take(const fs::path& folder) {
+std::variant<FolderLock, FolderLock::Refusal> FolderLock::take(const fs::path& folder) {
     const fs::path missing = firstMissing(folder);
     std::error_code ignored;
     fs::create_directories(folder, ignored);
@@ -53,30 +53,39 @@ std::optional<FolderLock> FolderLock::take(const fs::path& folder) {
     const Locked folderLocked = lock(held);
     if (folderLocked != Locked::Yes) {
         close(held);
-        return folderLocked == Locked::ByAnother ? std::nullopt : std::optional(FolderLock());
+        if (folderLocked == Locked::ByAnother) return Refusal::HeldByAnother;
+        return FolderLock();
     }
     const int file = openLockFile(folder);
     if (lock(file) == Locked::ByAnother) {
         close(file);
         close(held);
-        return std::nullopt;
+        return Refusal::HeldByAnother;
     }
     return FolderLock(held, file, folder, missing);
 }
 
 int FolderLock::openLockFile(const fs::path& folder) {
     // Whatever stands under that name, only a copy that holds it keeps this one off.
-    return open((folder / FILE_NAME).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+    const fs::path path = folder / FILE_NAME;
+    constexpr int FLAGS = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    const int file = open(path.c_str(), O_RDWR | O_CREAT | FLAGS, 0644);
+    // A lock on the whole file needs no right to write it, so one that may only be read holds the folder as well.
+    return file != NO_FILE ? file : open(path.c_str(), O_RDONLY | FLAGS);
 }
 
-std::optional<FolderLock> FolderLock::takeFileAlone(const fs::path& folder, const fs::path& madeFolder) {
+std::variant<FolderLock, FolderLock::Refusal> FolderLock::takeFileAlone(const fs::path& folder,
+                                                                        const fs::path& madeFolder) {
     // A folder that may be written into but not listed cannot be opened to be locked; its lock file still can.
     if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return FolderLock();
     const int file = openLockFile(folder);
+    // Then nothing keeps two copies apart, and both could save in the folder.
+    if (file == NO_FILE) return Refusal::CannotBeHeld;
     const Locked fileLocked = lock(file);
     if (fileLocked == Locked::Yes) return FolderLock(NO_FILE, file, folder, madeFolder);
-    closeIfOpen(file);
-    return fileLocked == Locked::ByAnother ? std::nullopt : std::optional(FolderLock());
+    close(file);
+    if (fileLocked == Locked::ByAnother) return Refusal::HeldByAnother;
+    return FolderLock();
 }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -14,6 +15,7 @@
 #include "engine/render/picture.h"
 #include "support/read_only_folders.h"
 #include "support/shell.h"
+#include "support/stored_prefs.h"
 #include "support/temp_dir.h"
 
 namespace vrillo {
@@ -178,6 +180,80 @@ TEST_F(CommandLineTest, AFullDiskUnderATraceOrARecordingEndsTheGameWithOneLine) 
     }
 }
 
+TEST_F(CommandLineTest, AGameStartedWithItsStandardFilesClosedEndsAsItWouldWithThem) {
+    const std::string homeless =
+        "env -u HOME -u XDG_DATA_HOME " + builtProgram("vrillo") + " --headless --script /dev/null";
+    const struct {
+        const char* what;
+        std::string command;
+        std::string script = "";
+    } failures[] = {
+        {"an unknown option", game("--fly")},
+        {"HOME unset", homeless},
+        {"a bad script line", game("--headless --script script"), "jump\n"},
+        {"a failed script", game("--headless --script script"), "click Nothing\n"},
+    };
+    for (const auto& [what, command, script] : failures) {
+        ASSERT_TRUE(writeFile(dir / "script", asBytes(script)));
+        EXPECT_EQ(shell(command + " 2>&-").exitCode, 1) << what;
+        EXPECT_EQ(shell(command + " <&- >&- 2>&-").exitCode, 1) << what;
+        EXPECT_EQ(shell(command + " 2>/dev/full").exitCode, 1) << what;
+    }
+
+    ASSERT_TRUE(writeFile(dir / "script", asBytes("wait 3\nquit\n")));
+    ASSERT_EQ(shell(game("--headless --verbose --script script --trace trace.jsonl") + " <&- >&- 2>&-").exitCode, 0);
+    std::istringstream trace(readTextFile(dir / "trace.jsonl").value_or(""));
+    int lines = 0;
+    for (std::string line; std::getline(trace, line); ++lines) EXPECT_THAT(line, StartsWith(R"({"t":)"));
+    EXPECT_GT(lines, 0);
+}
+
+TEST_F(CommandLineTest, APipeThatBreaksAfterASongKeepsWhatTheSongEarned) {
+    // The book comes long after the summary, so that the reader of the trace has gone by then.
+    const std::string script =
+        "wait 6\ntap 0.5 0.8\nwait-scene Scene/Summary\nwait 4\nclick btnNoThanks\nwait 3000\n"
+        "click buttonHome\nwait-scene Scene/Songbook\nquit\n";
+    const std::string keys[] = {"Emotional EDM_prefs_numstar", "BEST_SCOREEmotional EDM", "user_stars",
+                                "user_diamonds"};
+    const auto earned = [&](const std::string& folder) {
+        std::map<std::string, std::int64_t> values;
+        for (const std::string& key : keys) values[key] = storedInt(dir / folder / "prefs.db", key).value_or(-1);
+        return values;
+    };
+    ASSERT_EQ(play(script, "--autoplay --data-dir whole --trace whole.jsonl").exitCode, 0);
+    const auto whole = earned("whole");
+    ASSERT_EQ(whole.at("Emotional EDM_prefs_numstar"), 3);
+
+    // A reader that takes the recording up to a second after the summary came: 16-bit stereo at 44.1 kHz.
+    const std::string trace = readTextFile(dir / "whole.jsonl").value_or("");
+    const std::size_t summary = trace.rfind(R"(,"event":"scene","name":"Scene/Summary")");
+    ASSERT_NE(summary, std::string::npos);
+    const double summaryTime = std::stod(trace.substr(trace.rfind(R"({"t":)", summary) + 5));
+    const auto recorded = static_cast<long>((summaryTime + 1) * 44100 * 4);
+    const struct {
+        const char* folder;
+        const char* output;
+        std::string reader;
+        int exitCode;
+        std::string told;
+    } cases[] = {
+        {"trace", "--trace /dev/stdout 2>told", "sed '/Scene\\/Summary/q'", 1,
+         "vrillo: cannot write the trace to /dev/stdout: Broken pipe\n"},
+        {"recording", "--record-audio /dev/stdout 2>told", fmt::format("head -c {}", recorded), 1,
+         "vrillo: cannot write the recording to /dev/stdout: Broken pipe\n"},
+        {"log", "--verbose 2>&1", "head -n 2", 0, ""},
+    };
+    for (const auto& [folder, output, reader, exitCode, told] : cases) {
+        ASSERT_TRUE(writeFile(dir / "told", {}));
+        const std::string options =
+            fmt::format("--headless --autoplay --script script --data-dir {} {}", folder, output);
+        shell(fmt::format("{{ {}; echo $? >played; }} | {} >/dev/null", game(options), reader));
+        EXPECT_EQ(readTextFile(dir / "played"), std::to_string(exitCode) + "\n") << folder;
+        EXPECT_EQ(readTextFile(dir / "told"), told) << folder;
+        EXPECT_EQ(earned(folder), whole) << folder;
+    }
+}
+
 TEST_F(CommandLineTest, TheSameSeedProfileAndScriptGiveTheSameTrace) {
     const auto traceOf = [this](const std::string& name) {
         const std::string options = "--seed 7 --autoplay --data-dir " + name + " --trace " + name + ".jsonl";
@@ -250,6 +326,13 @@ TEST_F(CommandLineTest, AFolderThatCanBeWrittenButNotListedIsHeldByItsLockFile) 
     } cases[] = {
         {"unlisted", "mkdir unlisted && chmod 300 unlisted"},
         {"anothers", asRoot ? "mkdir anothers && chown nobody anothers && chmod 733 anothers" : nullptr},
+        // A lock file that may only be read is locked all the same.
+        {"unlisted-read-only",
+         "mkdir -m 300 unlisted-read-only && touch unlisted-read-only/vrillo.lock && "
+         "chmod 444 unlisted-read-only/vrillo.lock"},
+        {"anothers-read-only", asRoot ? "mkdir -m 733 anothers-read-only && touch anothers-read-only/vrillo.lock && "
+                                        "chown nobody anothers-read-only anothers-read-only/vrillo.lock"
+                                      : nullptr},
     };
     for (const auto& [folder, made] : cases) {
         if (made == nullptr) continue;
@@ -264,6 +347,31 @@ TEST_F(CommandLineTest, AFolderThatCanBeWrittenButNotListedIsHeldByItsLockFile) 
         EXPECT_EQ(afterAKill.exitCode, 0) << folder << ": " << afterAKill.output;
         // So that the folder can be cleared away.
         shell(fmt::format("chown -R {} {} 2>/dev/null; chmod 700 {}", geteuid(), folder, folder));
+    }
+}
+
+TEST_F(CommandLineTest, AFolderWhoseLockFileCanBeNeitherReadNorWrittenIsNotPlayedOn) {
+    if (const std::string refusal = holdGamesToPermissions(); !refusal.empty()) GTEST_SKIP() << refusal;
+    const bool asRoot = geteuid() == 0;
+    const struct {
+        const char* folder;
+        const char* made;
+    } cases[] = {
+        {"unlisted", "mkdir -m 300 unlisted && touch unlisted/vrillo.lock && chmod 000 unlisted/vrillo.lock"},
+        {"anothers", asRoot
+                         ? "mkdir -m 733 anothers && touch anothers/vrillo.lock && chmod 600 anothers/vrillo.lock && "
+                           "chown nobody anothers anothers/vrillo.lock"
+                         : nullptr},
+    };
+    for (const auto& [folder, made] : cases) {
+        if (made == nullptr) continue;
+        ASSERT_EQ(shell(made).exitCode, 0) << made;
+        const ShellResult refused = play("quit\n", std::string("--data-dir ") + folder);
+        EXPECT_EQ(refused.exitCode, 1) << folder;
+        EXPECT_EQ(refused.output, "vrillo: the game cannot make sure that it runs alone on the data folder " +
+                                      (dir / folder).string() + "\n");
+        shell(fmt::format("chown -R {} {} 2>/dev/null; chmod -R 700 {}", geteuid(), folder, folder));
+        EXPECT_EQ(stateOf(dir / folder).size(), 1) << folder << ": the refused copy wrote to the folder";
     }
 }
 

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <sys/resource.h>
+
 #include "core/app/game_system.h"
 #include "engine/audio/mp3.h"
 #include "engine/audio/rate_converter.h"
@@ -27,11 +29,18 @@ void removeIfThere(const fs::path& file) {
     fs::remove(file, ignored);
 }
 
+/// A file over the size that the system allows fails to be written as on a full disk.
+bool underFileSizeLimit(std::uintmax_t size) {
+    rlimit limit{};
+    return getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || size <= limit.rlim_cur;
+}
+
 /// True also when it cannot be told.
 bool dataFolderHasRoomFor(const fs::path& picked) {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(picked, error);
     if (error) return true;
+    if (!underFileSizeLimit(size)) return false;
     const fs::space_info space = fs::space(dataDir(), error);
     return error || space.available >= size + SPARE_BYTES;
 }
