@@ -117,21 +117,32 @@ void DailyRewardScene::onBtnClick() {
 
 void DailyRewardScene::onBtnWatchClick() {
     SoundManager::playSoundOnClick();
-    watchRewardedVideo(this, [this](bool earned) {
-        if (earned) claimWatchAdsReward();
-    });
+    watchRewardedVideo(
+        this, [this] { claimWatchAdsReward(); },
+        [this](bool earned) {
+            if (earned && watchedClaim_) showClaim(*std::exchange(watchedClaim_, std::nullopt));
+        });
 }
 
 void DailyRewardScene::claimWatchAdsReward() {
     const bool due = findToday();
     Prefs::setInt(PREFS_LAST_DAILY_REWARD_WATCH_VIDEO, rewardIndex);
-    claimReward(due ? 2 : 1, due);
+    const int multiply = due ? 2 : 1;
+    if (saveClaim(multiply, due)) watchedClaim_ = multiply;
 }
 
 void DailyRewardScene::claimReward(int multiply, bool increaseIndex) {
-    if (std::exchange(claimed, true)) return;
+    if (saveClaim(multiply, increaseIndex)) showClaim(multiply);
+}
+
+bool DailyRewardScene::saveClaim(int multiply, bool increaseIndex) {
+    if (std::exchange(claimed, true)) return false;
     OstrelAnalytics::logEventAction("daily_reward_claim", "days", std::to_string(nextIndex() + 1));
     saveTheReward(multiply, increaseIndex);
+    return true;
+}
+
+void DailyRewardScene::showClaim(int multiply) {
     SoundManager::instance()->playClip(Sound::Claim);
     closeDialog();
     tween().delay(EFFECT_DELAY, [this, multiply] { runEffectClaimReward(multiply); });

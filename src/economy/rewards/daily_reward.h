@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/dialogs/dialog.h"
@@ -52,10 +53,17 @@ private:
     bool findToday();
     bool needShowBtnWatchAds() const;
     void setupButtons(bool due) const;
+    /// When the advert is earned, before it is closed.
     void claimWatchAdsReward();
     void claimReward(int multiply, bool increaseIndex);
+    /// Once an opening: false for a second claim.
+    bool saveClaim(int multiply, bool increaseIndex);
+    void showClaim(int multiply);
     void saveTheReward(int multiply, bool increaseIndex) const;
     void runEffectClaimReward(int multiply);
+
+    /// The multiplier of a claim that an advert has paid, to be shown when it closes.
+    std::optional<int> watchedClaim_;
 };
 
 void buildDailyRewardScene(Object root);

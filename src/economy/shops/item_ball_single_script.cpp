@@ -85,13 +85,14 @@ void ItemBallSingleScript::onClickButtonBuy() {
 
 void ItemBallSingleScript::onClickButtonGetFree() {
     SoundManager::playSoundOnClick();
-    watchRewardedVideo(this, [this](bool earned) {
-        if (!earned) return;
-        SoundManager::instance()->playClip(Sound::Purchase);
-        BallHelper::setActive(*ballData_);
-        updateAllObjects();
-        showDialogBallRewarded();
-    });
+    watchRewardedVideo(
+        this, [this] { BallHelper::setActive(*ballData_); },
+        [this](bool earned) {
+            if (!earned) return;
+            SoundManager::instance()->playClip(Sound::Purchase);
+            updateAllObjects();
+            showDialogBallRewarded();
+        });
 }
 
 void ItemBallSingleScript::showDialogBallRewarded() {

@@ -84,13 +84,16 @@ void SongHolder::onBtnWatchClick() {
     if (SongbookStage::isBusy()) return;
     SoundManager::playSoundOnClick();
     // The reward must not depend on the row, which a new song list may replace during the advert.
-    watchRewardedVideo(Owner::game(), [song = songData](bool earned) {
-        if (!earned) return;
-        OstrelAnalytics::logEventAction("song_unlock_by_ads", "song_name", song->title);
-        UserProperties::totalSongBuy.add();
-        SongHelper::setUnlockedByWatchingAds(song->songId);
-        showDialogSongRewarded(song);
-    });
+    watchRewardedVideo(
+        Owner::game(),
+        [song = songData] {
+            OstrelAnalytics::logEventAction("song_unlock_by_ads", "song_name", song->title);
+            UserProperties::totalSongBuy.add();
+            SongHelper::setUnlockedByWatchingAds(song->songId);
+        },
+        [song = songData](bool earned) {
+            if (earned) showDialogSongRewarded(song);
+        });
 }
 
 void SongHolder::showDialogSongRewarded(const SongRef& song) {

@@ -100,6 +100,7 @@ private:
         status_->setText(texts_.advertEarned);
         pill_->setStyle({.color = CYAN, .gradient = Gradient{BLUE}, .radius = ROUND});
         closeLabel_->color = SKY_TOP;
+        Platform::sendMessage(receiver_, "receiveOnRewardSuccess", "");
     }
 
     void close() {

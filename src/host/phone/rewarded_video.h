@@ -8,8 +8,9 @@ namespace vrillo {
 
 inline constexpr float REWARDED_VIDEO_SECONDS = 5;
 
-/// Covers the game with the placeholder for a rewarded video, unless it is there already. When the player closes it,
-/// the receiver gets "receiveOnRewardClosed", with "sukses" if the count had ended.
+/// Covers the game with the placeholder for a rewarded video, unless it is there already. When its count ends, the
+/// receiver gets "receiveOnRewardSuccess"; when the player closes it, "receiveOnRewardClosed", with "sukses" if the
+/// count had ended.
 void showRewardedVideo(const PhoneTexts& texts, const std::string& receiver);
 
 }  // namespace vrillo

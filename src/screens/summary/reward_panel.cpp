@@ -68,16 +68,17 @@ void RewardPanel::onClickButtonDoubleBonus() {
     if (!offerIsOpen_ || leaving_) return;
     offerIsOpen_ = false;
     SoundManager::playSoundOnClick();
-    watchRewardedVideo(this, [this](bool earned) {
-        offerIsOpen_ = !earned;
-        if (earned) payDoubleBonus();
-    });
+    watchRewardedVideo(
+        this, [this] { Diamond::updateUserDiamond(bonusDiamonds_); },
+        [this](bool earned) {
+            offerIsOpen_ = !earned;
+            if (earned) showDoubleBonus();
+        });
 }
 
-void RewardPanel::payDoubleBonus() {
+void RewardPanel::showDoubleBonus() {
     btnDoubleBonus->setActive(false);
     tween().width(object(), initialWidth_, SECONDS);
-    Diamond::updateUserDiamond(bonusDiamonds_);
     openDialog<DialogDiamondRewarded>(SceneHelper::SN_DIALOG_DIAMOND_REWARDED, this,
                                       [amount = bonusDiamonds_](auto dialog) { dialog->setDiamondAmount(amount); });
 }

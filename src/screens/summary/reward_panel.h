@@ -29,7 +29,8 @@ public:
 private:
     void showInCounter();
     void fadeInButtonBonus();
-    void payDoubleBonus();
+    /// It was paid when the video was earned.
+    void showDoubleBonus();
 
     int currentRewardDiamond_ = 0;
     int bonusDiamonds_ = 0;

@@ -86,6 +86,40 @@ TEST_F(AdvertsTest, OnlyTheExactAnswerEarns) {
     EXPECT_THAT(answers, ElementsAre(false, false, false, true));
 }
 
+TEST_F(AdvertsTest, APayerIsPaidOnceWhenTheVideoIsEarnedAndNotWhenItIsNot) {
+    std::vector<std::string> heard;
+    const auto requestPaying = [&heard] {
+        watchRewardedVideo(
+            Owner::game(), [&heard] { heard.emplace_back("paid"); },
+            [&heard](bool earned) { heard.emplace_back(earned ? "closed earned" : "closed"); });
+    };
+    requestPaying();
+    step();
+    wait(4.8);
+    EXPECT_THAT(heard, IsEmpty());
+    wait(0.4);
+    EXPECT_THAT(heard, ElementsAre("paid")) << "on \"Reward earned!\"";
+    skipAdvert();
+    EXPECT_THAT(heard, ElementsAre("paid", "closed earned"));
+
+    heard.clear();
+    requestPaying();
+    wait(1);
+    skipAdvert();
+    EXPECT_THAT(heard, ElementsAre("closed"));
+
+    // A phone side that tells of the reward only with the close.
+    heard.clear();
+    for (const char* result : {"Sukses", "sukses"}) {
+        requestPaying();
+        Platform::sendMessage(JavaReceiverAds::ADDRESS, "receiveOnRewardClosed", result);
+        step();
+    }
+    Platform::sendMessage(JavaReceiverAds::ADDRESS, "receiveOnRewardSuccess", "");
+    step();
+    EXPECT_THAT(heard, ElementsAre("closed", "paid", "closed earned"));
+}
+
 TEST_F(AdvertsTest, WithoutAPhoneSideQueriesGiveTheirDefaults) {
     TraceLog::isEditor() = true;
     EXPECT_TRUE(ApiAds::getIsMiniCPReady());
