@@ -126,12 +126,15 @@ public:
     FileSource& operator=(const FileSource&) = delete;
 
     std::uint64_t size() const { return size_; }
-    /// Fewer bytes than asked for at the end, or where the file cannot be read.
+    /// Fewer bytes than asked for at the end, or where the file cannot be read. The window is read forwards from the
+    /// offset, or, for a walk backwards through closing tags, so that it ends with the bytes asked for.
     ByteView at(std::uint64_t offset, std::size_t count) {
         if (offset < start_ || offset + count > start_ + filled_) {
-            const ssize_t read = ::pread(file_, window_.data(), window_.size(), static_cast<off_t>(offset));
-            start_ = offset;
+            const std::uint64_t end = offset + count;
+            start_ = offset >= start_ ? offset : end > WINDOW_BYTES ? end - WINDOW_BYTES : 0;
+            const ssize_t read = ::pread(file_, window_.data(), window_.size(), static_cast<off_t>(start_));
             filled_ = read > 0 ? static_cast<std::size_t>(read) : 0;
+            if (offset - start_ > filled_) return {};
         }
         const ByteView held = ByteView(window_).first(filled_).subspan(offset - start_);
         return held.first(std::min(count, held.size()));

@@ -82,6 +82,14 @@ Bytes lyrics3(std::size_t statedSize = 0) {
     return text(fmt::format("{}{:06}LYRICS200", tag, statedSize > 0 ? statedSize : tag.size()));
 }
 
+/// APE tag footers, each of which states its own size alone, as many as fill that many bytes.
+Bytes apeFooters(std::size_t bytes) {
+    const Bytes footer = joined({text("APETAGEX"), Bytes{0xD0, 0x07, 0, 0, 32, 0, 0, 0}, Bytes(16, 0)});
+    Bytes all;
+    while (all.size() + footer.size() <= bytes) all = joined(std::move(all), footer);
+    return all;
+}
+
 /// What mpg123 decodes, in a form that can be compared.
 std::string decodedBy(const TempDir& dir, const Bytes& mp3) {
     if (!writeFile(dir / "decoded.mp3", mp3)) throw std::runtime_error("cannot write the file to decode");
@@ -127,6 +135,7 @@ TEST(Mp3Frames, TheTagsThatDecodersReadPastAreReadPastAndADamagedFileStillFails)
         {"an ID3v2.4 tag appended with its footer", joined(bare, id3v2(true)), true},
         {"an appended ID3v2.4 tag before an ID3v1 tag", joined({bare, id3v2(true), id3v1()}), true},
         {"every closing tag", joined({bare, id3v2(true), lyrics3(), id3v1()}), true},
+        {"APE footers over several windows of the file", joined({bare, apeFooters(1 << 20), id3v1()}), true},
         {"padding after an ID3v2 tag", joined({id3v2(false), Bytes(700, 0), bare}), true},
         {"text after an ID3v2 tag", joined({id3v2(false), text(std::string(3000, 'x')), bare}), true},
         {"64 KiB after an ID3v2 tag", joined({id3v2(false), Bytes(64 * 1024, 0), bare}), false},
@@ -134,6 +143,7 @@ TEST(Mp3Frames, TheTagsThatDecodersReadPastAreReadPastAndADamagedFileStillFails)
         {"Lyrics3 v2 that states too large a size", joined({bare, lyrics3(100), id3v1()}), false},
         {"the footer of an ID3v2 tag alone", joined(bare, first(id3v2(true), 10)), false},
         {"a cut stream before its closing tags", joined({first(bare, bare.size() / 2), lyrics3(), id3v1()}), false},
+        {"a cut stream before APE footers", joined(first(bare, bare.size() / 2), apeFooters(1 << 20)), false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
