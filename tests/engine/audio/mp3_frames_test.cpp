@@ -105,7 +105,7 @@ Bytes unsynchronised(const Bytes& bytes) {
 /// A cover picture of that size that is full of frame headers.
 Bytes id3v2Picture(std::uint8_t version, std::size_t bytes) {
     Bytes picture = joined(Bytes{0}, text(std::string("image/png") + '\0' + '\3' + '\0'));
-    while (picture.size() < bytes) picture = joined(std::move(picture), Bytes{0xFF, 0xFB, 0x90, 0x64});
+    while (picture.size() < bytes) picture.insert(picture.end(), {0xFF, 0xFB, 0x90, 0x64});
     return id3v2Frame(version, "APIC", picture);
 }
 
@@ -239,11 +239,14 @@ TEST(Mp3Frames, WhatIsNoMp3Fails) {
     EXPECT_FALSE(Mp3Frames::runWhole(asBytes("<!DOCTYPE html><html><body>Not found</body></html>")));
     EXPECT_FALSE(Mp3Frames::runWhole(ByteView()));
     EXPECT_FALSE(Mp3Frames::runWhole(asBytes("ID3\x04\x00\x00\x7F\x7F\x7F\x7F"))) << "a tag that claims 256 MB";
-    EXPECT_FALSE(Mp3Frames::runWhole(dir / "missing.mp3"));
-    EXPECT_FALSE(Mp3Frames::runWhole(dir.path()));
+    for (const auto& path : {dir / "missing.mp3", dir.path()}) {
+        EXPECT_FALSE(Mp3Frames::runWhole(path));
+        EXPECT_FALSE(Mp3Frames::beginsWithMusic(path));
+    }
     // A sparse file of zeros, which is not read beyond its start.
     ASSERT_EQ(runShell(dir.path(), "truncate -s 40G zeros.mp3").exitCode, 0);
     EXPECT_FALSE(Mp3Frames::runWhole(dir / "zeros.mp3"));
+    EXPECT_FALSE(Mp3Frames::beginsWithMusic(dir / "zeros.mp3"));
 }
 
 /// The number of samples that mpg123 decodes, in all channels.
@@ -312,7 +315,8 @@ TEST(Mp3Frames, MusicOfEveryKindBeginsAsMusic) {
         {"padding in the tag", joined(id3v2Tag(3, 0, joined(title3, Bytes(2048, 0))), bare)},
         {"padding after the tag", joined({id3v2(false), Bytes(700, 0), bare})},
         {"every closing tag", joined({bare, ape(), id3v2(true), lyrics3(), id3v1()})},
-        {"junk before the first frame", joined(noise(3000, 1), bare)},
+        {"junk with a frame header before the first frame",
+         joined({Bytes{0xFF, 0xFB, 0x90, 0x64}, noise(3000, 1), bare})},
         {"a frame cut by the start of the file", Bytes(bare.begin() + 1000, bare.end())},
         {"two files joined", joined({id3v2(false), bare, id3v1(), encoded(dir, 22050, 2)})},
     };
@@ -345,7 +349,7 @@ TEST(Mp3Frames, ProgramsLibrariesPicturesAndOtherSoundDoNotBeginAsMusic) {
         kinds.push_back({format, *readFile(dir / fmt::format("tone.{}", format))});
     }
     Bytes freeHeaders;
-    for (int i = 0; i < 1000; ++i) freeHeaders = joined(std::move(freeHeaders), Bytes{0xFF, 0xFB, 0x00, 0x00});
+    for (int i = 0; i < 1000; ++i) freeHeaders.insert(freeHeaders.end(), {0xFF, 0xFB, 0x00, 0x00});
     kinds.push_back({"a page", text("<!DOCTYPE html><html><body>" + std::string(5000, 'x') + "</body></html>")});
     kinds.push_back({"noise", noise(256 * 1024, 2)});
     kinds.push_back({"zeros", Bytes(64 * 1024, 0)});
