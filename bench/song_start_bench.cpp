@@ -3,9 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/audio/mp3_frames.h"
+#include "engine/base/files.h"
 #include "music/catalogue/song_data.h"
 #include "music/files/song_helper.h"
 #include "support/songbook_test.h"
+#include "support/temp_dir.h"
 
 namespace vrillo {
 namespace {
@@ -29,6 +32,34 @@ void startingAStoredSong(benchmark::State& bench) {
     }
 }
 BENCHMARK(startingAStoredSong)->Unit(benchmark::kMillisecond);
+
+/// An APE tag footer of version 2.0 that states its own size alone.
+Bytes apeFooter() {
+    constexpr std::string_view KEY = "APETAGEX";
+    Bytes footer(32);
+    std::ranges::copy(KEY, footer.begin());
+    footer[8] = 0xD0;  // 2000
+    footer[9] = 0x07;
+    footer[12] = 32;
+    return footer;
+}
+
+/// Aim: 500 ms, for the check at the first start of a stored song whose file ends in 20 MB of APE tag footers. The
+/// check walks back through them on disk.
+void walkingBackThroughClosingTags(benchmark::State& bench) {
+    constexpr std::size_t TAG_BYTES = 20'000'000;
+    const TempDir dir;
+    Bytes song = readFile(builtinDir() / "Neon Drive.mp3").value();
+    const Bytes footer = apeFooter();
+    for (std::size_t written = 0; written < TAG_BYTES; written += footer.size()) {
+        song.insert(song.end(), footer.begin(), footer.end());
+    }
+    if (!writeFile(dir / "tagged.mp3", song)) return bench.SkipWithError("cannot write the song");
+    for ([[maybe_unused]] auto round : bench) {
+        if (!Mp3Frames::runWhole(dir / "tagged.mp3")) throw std::runtime_error("the tagged song is not whole");
+    }
+}
+BENCHMARK(walkingBackThroughClosingTags)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vrillo

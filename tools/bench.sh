@@ -38,6 +38,7 @@ AIMS = [
     ("openingTheSongBook", "time", "ms", 100, True),
     ("scrollingTheSongBook", "time", "ms", 8, True),
     ("startingAStoredSong", "time", "ms", 2, True),
+    ("walkingBackThroughClosingTags", "time", "ms", 500, True),
     ("roundsOfSongbookRunAndSummary", "growthMBPerRound", "MB a round", 0, None),
 ]
 

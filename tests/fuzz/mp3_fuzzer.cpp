@@ -3,9 +3,10 @@
 #include "music/analysis/song_analysis.h"
 
 void vrillo::fuzz(ByteView input) {
-    // The checks of a downloaded song's MP3 read the same bytes in their own ways.
+    // The checks of a downloaded song's MP3 and of an import read the same bytes in their own ways.
     Mp3Decoder::beginsWithAudio(input);
     Mp3Frames::runWhole(input);
+    Mp3Frames::beginsWithMusic(input);
     auto decoder = Mp3Decoder::open(std::make_shared<const Bytes>(input.begin(), input.end()));
     if (!decoder) return;
     // No frame is shorter than 16 bytes or longer than 1152 samples, resampled at most sixfold.

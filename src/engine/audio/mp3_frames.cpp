@@ -31,6 +31,20 @@ constexpr std::uint32_t XING_HAS_FRAMES = 1;
 constexpr std::uint64_t RESYNC_BYTES = 4 * 1024;
 /// What the file source reads at a time, in bytes.
 constexpr std::size_t WINDOW_BYTES = 64 * 1024;
+/// How far the first frame of a player's file is looked for after its tags or its start, in bytes: past junk, or
+/// past a frame cut short by the start of the file.
+constexpr std::uint64_t JUNK_BYTES = 4 * 1024;
+/// How much audio the frames that begin a stream add up to, where the stream is longer, so that chance bytes that
+/// look like a frame header are not taken for one.
+constexpr int RUN_SECONDS = 1;
+/// The largest frame at the free bit rate that decoders take, in bytes.
+constexpr std::size_t MAX_FREE_FRAME_BYTES = 4096;
+constexpr std::size_t RIFF_HEADER_BYTES = 12;
+constexpr std::size_t CHUNK_HEADER_BYTES = 8;
+/// The format tag of a WAVE file that holds an MPEG layer 3 stream in its data chunk.
+constexpr std::uint16_t WAVE_FORMAT_MPEG_LAYER_3 = 0x55;
+/// How many chunks of a WAVE file are passed over before its data.
+constexpr int MAX_WAVE_CHUNKS = 64;
 
 enum Version { MPEG_2_5 = 0, MPEG_2 = 2, MPEG_1 = 3 };
 enum Layer { LAYER_3 = 1, LAYER_2 = 2, LAYER_1 = 3 };
@@ -56,6 +70,10 @@ struct Header {
     bool hasCrc = false;
     /// 0 at the free bit rate.
     std::size_t bytes = 0;
+    /// Of the padding, which `bytes` counts.
+    std::size_t padding = 0;
+    /// In each channel.
+    int samples = 0;
 
     bool sameStreamAs(const Header& other) const {
         return version == other.version && layer == other.layer && sampleRate == other.sampleRate;
@@ -76,11 +94,15 @@ std::optional<Header> headerOf(ByteView bytes) {
     const int padding = (bytes[2] >> 1) & 1;
     const auto& rates = header.version == MPEG_1 ? MPEG_1_RATES : MPEG_2_RATES;
     const long bitRate = rates[header.layer - 1][rateIndex] * 1000L;
+    const bool halfFrames = header.layer == LAYER_3 && header.version != MPEG_1;
     if (header.layer == LAYER_1) {
         header.bytes = (12 * bitRate / header.sampleRate + padding) * 4;
+        header.padding = padding * 4;
+        header.samples = 384;
     } else {
-        const long perSample = header.layer == LAYER_3 && header.version != MPEG_1 ? 72 : 144;
-        header.bytes = perSample * bitRate / header.sampleRate + padding;
+        header.bytes = (halfFrames ? 72 : 144) * bitRate / header.sampleRate + padding;
+        header.padding = padding;
+        header.samples = halfFrames ? 576 : 1152;
     }
     if (bitRate == 0) header.bytes = 0;
     return header;
@@ -126,12 +148,15 @@ public:
     FileSource& operator=(const FileSource&) = delete;
 
     std::uint64_t size() const { return size_; }
-    /// Fewer bytes than asked for at the end, or where the file cannot be read.
+    /// Fewer bytes than asked for at the end, or where the file cannot be read. The window is read forwards from the
+    /// offset, or, for a walk backwards through closing tags, so that it ends with the bytes asked for.
     ByteView at(std::uint64_t offset, std::size_t count) {
         if (offset < start_ || offset + count > start_ + filled_) {
-            const ssize_t read = ::pread(file_, window_.data(), window_.size(), static_cast<off_t>(offset));
-            start_ = offset;
+            const std::uint64_t end = offset + count;
+            start_ = offset >= start_ ? offset : end > WINDOW_BYTES ? end - WINDOW_BYTES : 0;
+            const ssize_t read = ::pread(file_, window_.data(), window_.size(), static_cast<off_t>(start_));
             filled_ = read > 0 ? static_cast<std::size_t>(read) : 0;
+            if (offset - start_ > filled_) return {};
         }
         const ByteView held = ByteView(window_).first(filled_).subspan(offset - start_);
         return held.first(std::min(count, held.size()));
@@ -227,11 +252,15 @@ struct InfoTag {
     std::optional<std::uint32_t> frames;
 };
 
+std::size_t sideInfoBytes(const Header& header) {
+    return header.version == MPEG_1 ? (header.mono ? 17 : 32) : (header.mono ? 9 : 17);
+}
+
 /// The tag that an encoder may write in place of the audio of the first frame. It follows the side information, and
 /// the encoders leave out the check sum of a protected frame, before it, from where they count; some may not.
 template <class Source>
 std::optional<InfoTag> infoTagOf(Source& source, std::uint64_t offset, const Header& header) {
-    const std::size_t sideInfo = header.version == MPEG_1 ? (header.mono ? 17 : 32) : (header.mono ? 9 : 17);
+    const std::size_t sideInfo = sideInfoBytes(header);
     for (const std::size_t crc : {std::size_t{0}, header.hasCrc ? CRC_BYTES : 0}) {
         const ByteView tag = source.at(offset + HEADER_BYTES + crc + sideInfo, 12);
         if (tag.size() < 12 || (!startsWith(tag, "Xing") && !startsWith(tag, "Info"))) continue;
@@ -284,7 +313,101 @@ bool framesRunWhole(Source& source) {
     return !tag || !tag->frames || frames == *tag->frames;
 }
 
+/// Bytes of the audio of a stream, from where its first frame may begin to where its frames end.
+struct Audio {
+    std::uint64_t begin = 0;
+    std::uint64_t end = 0;
+};
+
+/// Of a WAVE file: its data chunk, when its format is MPEG layer 3.
+template <class Source>
+std::optional<Audio> waveDataOf(Source& source) {
+    bool holdsMpeg = false;
+    std::uint64_t offset = RIFF_HEADER_BYTES;
+    for (int chunk = 0; chunk < MAX_WAVE_CHUNKS; ++chunk) {
+        // The format tag follows the header of the format chunk.
+        const ByteView header = source.at(offset, CHUNK_HEADER_BYTES + 2);
+        if (header.size() < CHUNK_HEADER_BYTES) return std::nullopt;
+        const std::uint64_t body = offset + CHUNK_HEADER_BYTES;
+        const std::uint64_t size = littleEndian(header.subspan(4));
+        if (startsWith(header, "fmt ") && header.size() == CHUNK_HEADER_BYTES + 2) {
+            holdsMpeg = (header[8] | header[9] << 8) == WAVE_FORMAT_MPEG_LAYER_3;
+        }
+        if (startsWith(header, "data")) {
+            if (!holdsMpeg) return std::nullopt;
+            return Audio{body, std::min(body + size, source.size())};
+        }
+        // Chunks are padded to an even size.
+        offset = body + size + (size & 1);
+    }
+    return std::nullopt;
+}
+
+/// Past the ID3v2 tags at the start and before the closing tags, or the data of a WAVE file.
+template <class Source>
+std::optional<Audio> audioOf(Source& source) {
+    const ByteView riff = source.at(0, RIFF_HEADER_BYTES);
+    if (startsWith(riff, "RIFF")) {
+        if (riff.size() < RIFF_HEADER_BYTES || !startsWith(riff.subspan(8), "WAVE")) return std::nullopt;
+        return waveDataOf(source);
+    }
+    const std::uint64_t end = beforeClosingTags(source);
+    return Audio{pastId3v2Tags(source), end};
+}
+
+/// Of a stream at the free bit rate, without padding: as far as the next frame of the stream. A frame holds at least
+/// its header and side information.
+template <class Source>
+std::optional<std::size_t> freeFrameBytes(Source& source, std::uint64_t offset, const Header& header) {
+    const ByteView bytes = source.at(offset, MAX_FREE_FRAME_BYTES + HEADER_BYTES);
+    for (std::size_t at = HEADER_BYTES; at + HEADER_BYTES <= bytes.size(); ++at) {
+        const auto next = headerOf(bytes.subspan(at));
+        if (!next || next->bytes != 0 || !next->sameStreamAs(header)) continue;
+        if (at - header.padding < HEADER_BYTES + sideInfoBytes(header)) return std::nullopt;
+        return at - header.padding;
+    }
+    return std::nullopt;
+}
+
+/// Whether frames of one stream follow each other from here, each header where the frame before it ends, for a second
+/// of audio or to the end of the stream.
+template <class Source>
+bool runBeginsAt(Source& source, std::uint64_t offset, std::uint64_t end) {
+    const auto first = headerOf(source.at(offset, HEADER_BYTES));
+    if (!first) return false;
+    const bool atFreeRate = first->bytes == 0;
+    const auto freeBytes = atFreeRate ? freeFrameBytes(source, offset, *first) : std::nullopt;
+    if (atFreeRate && !freeBytes) return false;
+    for (int samples = 0; samples < RUN_SECONDS * first->sampleRate && offset < end;) {
+        const auto header = headerOf(source.at(offset, HEADER_BYTES));
+        if (!header || !header->sameStreamAs(*first) || (header->bytes == 0) != atFreeRate) return false;
+        offset += atFreeRate ? *freeBytes + header->padding : header->bytes;
+        samples += header->samples;
+    }
+    return offset <= end;
+}
+
+template <class Source>
+bool musicBegins(Source& source) {
+    const auto audio = audioOf(source);
+    if (!audio) return false;
+    for (std::uint64_t at = audio->begin; at <= audio->begin + JUNK_BYTES && at < audio->end; ++at) {
+        if (runBeginsAt(source, at, audio->end)) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+bool Mp3Frames::beginsWithMusic(ByteView bytes) {
+    MemorySource source(bytes);
+    return musicBegins(source);
+}
+
+bool Mp3Frames::beginsWithMusic(const std::filesystem::path& path) {
+    FileSource source(path);
+    return musicBegins(source);
+}
 
 bool Mp3Frames::runWhole(ByteView bytes) {
     MemorySource source(bytes);

@@ -15,4 +15,13 @@ bool runWhole(ByteView bytes);
 /// Reads the file a window at a time, so that a huge one is not held in memory. False when it cannot be read.
 bool runWhole(const std::filesystem::path& path);
 
+/// Whether a stream begins as MPEG audio does, which tells it from other bytes in which a frame header may turn up by
+/// chance: where its audio begins, frames of one version, layer and sample rate follow each other, each header where
+/// the frame before it ends, for a second of audio or to the end of a shorter stream. The first frame may lie a few
+/// kilobytes after the ID3v2 tags or the start, past junk or a cut frame; in a WAVE file, in its data. Frames at the
+/// free bit rate are measured to the next one. Of the rest, only the closing tags are read.
+bool beginsWithMusic(ByteView bytes);
+/// False also when the file cannot be read.
+bool beginsWithMusic(const std::filesystem::path& path);
+
 }  // namespace vrillo::Mp3Frames

@@ -1,10 +1,13 @@
 #include "music/files/song_file_check.h"
 
+#include <cerrno>
 #include <exception>
 #include <map>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/audio/mp3.h"
 #include "engine/audio/mp3_frames.h"
@@ -78,8 +81,15 @@ bool SongFileCheck::isPlayable(const std::filesystem::path& path) {
     return true;
 }
 
-bool SongFileCheck::isMp3Music(const std::filesystem::path& path) {
-    return Mp3Decoder::beginsWithAudio(path);
+SongFileCheck::Picked SongFileCheck::whatIsPicked(const std::filesystem::path& path) {
+    // Without waiting for a writer, should the path be a pipe.
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return errno == ENOENT || errno == ENOTDIR ? Picked::Missing : Picked::Unreadable;
+    struct stat status {};
+    const bool regular = ::fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    ::close(file);
+    if (!regular || !Mp3Frames::beginsWithMusic(path) || !Mp3Decoder::sampleRateOf(path)) return Picked::OtherBytes;
+    return Picked::Mp3Music;
 }
 
 }  // namespace vrillo

@@ -12,8 +12,10 @@ bool isPlayable(const std::filesystem::path& name, ByteView bytes);
 /// Of a stored file. An MP3 is decoded only as far as its first frames, and a note file larger than any course is not
 /// read. A file that has passed is not checked again while it stays the same.
 bool isPlayable(const std::filesystem::path& path);
-/// Of a file picked for import: whether it begins with MPEG audio that decodes. It need not be whole, as a stored song
-/// must, since the analysis takes what decodes.
-bool isMp3Music(const std::filesystem::path& path);
+/// What a file picked for import is.
+enum class Picked { Mp3Music, OtherBytes, Missing, Unreadable };
+/// Music when it begins with MPEG audio, frames of one stream for a second or to its end, and the decoder takes it. It
+/// need not be whole, as a stored song must, since the analysis takes what decodes.
+Picked whatIsPicked(const std::filesystem::path& path);
 
 }  // namespace vrillo::SongFileCheck

@@ -38,6 +38,14 @@ SongRef importedSong(const std::filesystem::path& path, int importNumber) {
     return song;
 }
 
+/// What the player is told of a file that is not imported.
+std::string refusalOf(SongFileCheck::Picked picked, const std::filesystem::path& path) {
+    using enum SongFileCheck::Picked;
+    if (picked == Missing) return tr("import_file_missing"_phrase) + "\n" + path.string();
+    if (picked == Unreadable) return tr("import_file_unreadable"_phrase) + "\n" + path.string();
+    return tr("import_not_mp3"_phrase) + "\n" + path.filename().string();
+}
+
 }  // namespace
 
 void SongImport::ImportLocalSong() {
@@ -54,12 +62,16 @@ void SongImport::ImportLocalSong() {
 
 Routine SongImport::addIfMusic(std::filesystem::path path) {
     logInfo("Picked file: {}", path.string());
-    Job<bool> check([path](const std::stop_token&) { return SongFileCheck::isMp3Music(path); });
+    Job<SongFileCheck::Picked> check([path](const std::stop_token&) { return SongFileCheck::whatIsPicked(path); });
     co_await check;
-    if (check.take()) co_return add(path);
-    logError("{} is no MP3 music, and is not imported", path.string());
-    DialogUtil::showDialogConfirm(tr("menu_import"_phrase),
-                                  tr("import_not_mp3"_phrase) + "\n" + path.filename().string(), tr("ok"_phrase));
+    const SongFileCheck::Picked picked = check.take();
+    using enum SongFileCheck::Picked;
+    if (picked == Mp3Music) co_return add(path);
+    logError("{} is not imported: {}", path.string(),
+             picked == OtherBytes ? "it is no MP3 music"
+             : picked == Missing  ? "it is not there"
+                                  : "it cannot be read");
+    DialogUtil::showDialogConfirm(tr("menu_import"_phrase), refusalOf(picked, path), tr("ok"_phrase));
 }
 
 void SongImport::add(const std::filesystem::path& path) {

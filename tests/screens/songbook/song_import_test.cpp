@@ -10,8 +10,10 @@
 #include "music/analysis/midi_helper.h"
 #include "music/catalogue/score.h"
 #include "support/allocations.h"
+#include "support/held_to_permissions.h"
 #include "support/music_files.h"
 #include "support/run_bot.h"
+#include "support/shell.h"
 #include "support/small_disk.h"
 #include "support/songbook_test.h"
 
@@ -73,8 +75,10 @@ TEST_F(SongImportTest, ACancelledPickerOrAFileThatIsNoMp3MusicTakesNothingAndThe
     std::ofstream(dir.path() / "shopping list.mp3") << "milk, eggs";
     std::ofstream(dir.path() / "zeros.mp3") << std::string(200 * 1024, '\0');
     std::ofstream(dir.path() / "empty.mp3").flush();
+    // A large binary file, in which bytes that look like the header of a frame soon turn up.
+    std::filesystem::copy_file("/proc/self/exe", dir.path() / "program.mp3");
     const std::string slotsBefore = Prefs::getString(SongData::PREFS_LOCAL_SONGS);
-    for (const char* name : {"shopping list.mp3", "zeros.mp3", "empty.mp3", "missing.mp3"}) {
+    for (const char* name : {"shopping list.mp3", "zeros.mp3", "empty.mp3", "program.mp3"}) {
         SCOPED_TRACE(name);
         importFile(dir.path() / name);
         waitScene(SceneHelper::SN_DIALOG);
@@ -90,13 +94,51 @@ TEST_F(SongImportTest, ACancelledPickerOrAFileThatIsNoMp3MusicTakesNothingAndThe
     }
     EXPECT_THAT(importedFiles(), testing::IsEmpty());
 
-    // Music still comes in, also when it is cut short.
+    // Music still comes in, also when it is short at a low rate or cut short.
+    writeMp3(dir.path() / "short.mp3", drumHits(0.3, 0, 0.1, 8000), 8000, 1);
+    importFile(dir.path() / "short.mp3");
+    EXPECT_EQ(textOf("SongLocal_1001/Title"), "short");
     const auto whole = drums("drums.mp3", 20);
     const Bytes bytes = readFile(whole).value();
     ASSERT_TRUE(writeFile(dir.path() / "cut.mp3", ByteView(bytes).first(bytes.size() / 2)));
     importFile(dir.path() / "cut.mp3");
-    EXPECT_EQ(textOf("SongLocal_1001/Title"), "cut");
-    EXPECT_GT(play("SongLocal_1001"), 5);
+    EXPECT_EQ(textOf("SongLocal_1002/Title"), "cut");
+    EXPECT_GT(play("SongLocal_1002"), 5);
+}
+
+TEST_F(SongImportTest, AFileThatIsGoneOrCannotBeReadIsNamedWithWhereItIs) {
+    const HeldToPermissions held;
+    const auto locked = drums("locked.mp3", 15);
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    const auto missing = dir.path() / "missing.mp3";
+    for (const auto& [path, message] :
+         {std::pair{missing, "This file is no longer there, so it cannot be imported. It was here:"},
+          {locked,
+           "This file cannot be read, so it cannot be imported. Allow it to be read, or choose another. It is "
+           "here:"}}) {
+        SCOPED_TRACE(path);
+        importFile(path);
+        waitScene(SceneHelper::SN_DIALOG);
+        EXPECT_EQ(textOf("Dialog/Body"), std::string(message) + "\n" + path.string());
+        back();
+        waitSceneGone(SceneHelper::SN_DIALOG);
+    }
+    EXPECT_EQ(Prefs::getInt("PickLocalID"), 0);
+
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read);
+    importFile(locked);
+    EXPECT_EQ(textOf("SongLocal_1001/Title"), "locked");
+}
+
+TEST_F(SongImportTest, AnMp3InAWaveFileBecomesAPlayableRun) {
+    if (runShell(dir.path(), "command -v ffmpeg").exitCode != 0) {
+        GTEST_SKIP() << "ffmpeg, which puts MP3 audio in a WAVE file, is not installed";
+    }
+    drums("drums.mp3", 20);
+    ASSERT_EQ(runShell(dir.path(), "ffmpeg -v error -i drums.mp3 -c:a copy -f wav wave.mp3 2>&1").exitCode, 0);
+    ASSERT_TRUE(asText(readFile(dir.path() / "wave.mp3").value()).starts_with("RIFF"));
+    importFile(dir.path() / "wave.mp3");
+    EXPECT_GT(play("SongLocal_1001"), 15);
 }
 
 TEST_F(SongImportTest, AnImportWhoseFileHasGoneSaysWhereItWas) {
