@@ -149,6 +149,9 @@ TEST_F(DataFolderTest, AFolderWhosePathIsTooLongForTheStoreIsNamedWithTheLongest
 }
 
 TEST_F(DataFolderTest, UnderALowLimitOfOpenFilesTheGameKeepsThePlayersFilesAndNamesTheCause) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers need descriptors of their own, and without them report faults that are not there";
+#endif
     const fs::path played = dir / "played";
     ASSERT_EQ(play(played, WHOLE_SONG).exitCode, 0);
     // The song book's preview makes the next song ready, and so checks it at every later start.

@@ -288,6 +288,9 @@ TEST_F(SongFetchFaultsTest, ASongThatCannotBeWrittenSaysSoAndWhere) {
 }
 
 TEST_F(SongFetchFaultsTest, AStoredSongIsKeptWhenTheGameMayOpenNoMoreFilesAndThePlayerIsToldWhy) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers need descriptors of their own, and without them report faults that are not there";
+#endif
     // A downloaded song and a built-in one, both stored and checked by an earlier start.
     for (const std::string songId : {SONG, "Ode to Joy"}) {
         SCOPED_TRACE(songId);
