@@ -67,6 +67,10 @@ std::filesystem::path defaultDataDir() {
     }
     const char* home = std::getenv("HOME");
     if (home == nullptr || *home == '\0') throw std::runtime_error("HOME is not set; name a folder with --data-dir");
+    // Likewise a relative one, which would start a new profile in each folder that the game is started from.
+    if (!std::filesystem::path(home).is_absolute()) {
+        throw std::runtime_error(fmt::format("HOME is not an absolute path ({}); name a folder with --data-dir", home));
+    }
     return std::filesystem::path(home) / ".local/share/vrillo";
 }
 

@@ -5,6 +5,7 @@
 #include "core/settings/builtin_settings.h"
 #include "core/settings/scene_helper.h"
 #include "economy/adverts/java_receiver_ads.h"
+#include "engine/storage/prefs.h"
 #include "host/host.h"
 
 namespace vrillo {
@@ -21,6 +22,8 @@ PhoneTexts phoneTexts() {
             .pictureSavedAs = tr("share_picture_saved"_phrase),
             .cannotSaveIn = tr("cannot_save_in"_phrase),
             .storeInUse = tr("store_in_use"_phrase),
+            .storePathTooLong = tr("store_path_too_long"_phrase, Prefs::longestFolderPath()),
+            .storeTooManyFiles = tr("store_too_many_files"_phrase),
             .progressSetAside = tr("progress_set_aside"_phrase),
             .soundMissing = tr("sound_missing"_phrase),
             .soundLost = tr("sound_lost"_phrase),

@@ -76,10 +76,11 @@ void Host::tellOfTheStore() {
     if (warnedNotSaving_ || !problem) return;
     warnedNotSaving_ = true;
     const PhoneTexts texts = phoneSide_.settings.texts();
-    if (*problem == Prefs::Problem::InUse) {
-        showToast(texts.storeInUse + "\n" + (dataDir() / Prefs::FILE_NAME).string());
-    } else {
-        showToast(texts.cannotSaveIn + "\n" + dataDir().string());
+    switch (*problem) {
+        case Prefs::Problem::InUse: return showToast(texts.storeInUse + "\n" + (dataDir() / Prefs::FILE_NAME).string());
+        case Prefs::Problem::PathTooLong: return showToast(texts.storePathTooLong + "\n" + dataDir().string());
+        case Prefs::Problem::TooManyFiles: return showToast(texts.storeTooManyFiles);
+        case Prefs::Problem::CannotWrite: return showToast(texts.cannotSaveIn + "\n" + dataDir().string());
     }
 }
 

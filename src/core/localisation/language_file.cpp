@@ -24,9 +24,12 @@ std::string parseText(std::string_view written) {
     return comment == std::string::npos ? text : std::string(trimmed(std::string_view(text).substr(0, comment)));
 }
 
-std::optional<std::string> readLanguageText(const std::filesystem::path& root, std::string_view code) {
+std::optional<std::string> readLanguageText(const std::filesystem::path& root, std::string_view code,
+                                            std::error_code& error) {
     const auto path = pathInside(root / Constant::LOCALIZATION_FOLDER, std::string(code) + ".txt");
-    return path ? readTextFile(*path) : std::nullopt;
+    if (path) return readTextFile(*path, error);
+    error = std::make_error_code(std::errc::invalid_argument);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -45,13 +48,21 @@ PhraseTable parseLanguageFile(std::string_view content) {
 }
 
 PhraseTable readBuiltinLanguage(std::string_view code) {
-    PhraseTable phrases = parseLanguageFile(readLanguageText(builtinDir(), code).value_or(""));
-    if (phrases.empty()) logError("The language file for \"{}\" is missing or damaged", code);
+    std::error_code error;
+    const auto text = readLanguageText(builtinDir(), code, error);
+    PhraseTable phrases = parseLanguageFile(text.value_or(""));
+    // A file that could not be opened, as when the game may open no more, is not called damaged.
+    if (!text && isTooManyFiles(error)) {
+        logError("The language file for \"{}\" cannot be read: {}", code, error.message());
+    } else if (phrases.empty()) {
+        logError("The language file for \"{}\" is missing or damaged", code);
+    }
     return phrases;
 }
 
 PhraseTable readLanguage(std::string_view code) {
-    if (const auto downloaded = readLanguageText(dataDir(), asciiUpper(code))) {
+    std::error_code ignored;
+    if (const auto downloaded = readLanguageText(dataDir(), asciiUpper(code), ignored)) {
         PhraseTable phrases = parseLanguageFile(*downloaded);
         if (!phrases.empty()) return phrases;
         logError("The downloaded language file for \"{}\" is damaged", code);

@@ -13,8 +13,11 @@ KeyMaterial readKeyMaterial(const nlohmann::json& entry) {
 
 BuiltinSettings readSettings() {
     const auto path = builtinDir() / "settings.json";
+    std::error_code readError;
+    const auto text = readTextFile(path, readError);
+    if (!text) throw std::runtime_error("Cannot read the settings in " + path.string() + ": " + readError.message());
     try {
-        const auto json = nlohmann::json::parse(readTextFile(path).value_or(""));
+        const auto json = nlohmann::json::parse(*text);
         BuiltinSettings settings;
         settings.storePage = json.at("storePage").get<std::string>();
         settings.moreGamesPage = json.at("moreGamesPage").get<std::string>();

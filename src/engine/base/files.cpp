@@ -15,13 +15,16 @@ struct DataFolder {
 };
 
 template <class Container>
-std::optional<Container> readWhole(const fs::path& path) {
-    std::error_code error;
+std::optional<Container> readWhole(const fs::path& path, std::error_code& error) {
     const auto size = fs::file_size(path, error);
     if (error) return std::nullopt;
     Container content(size, 0);
     std::ifstream in(path, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(content.data()), static_cast<std::streamsize>(size))) return std::nullopt;
+    if (!in.read(reinterpret_cast<char*>(content.data()), static_cast<std::streamsize>(size))) {
+        // A file that has shrunk since fails without a system error.
+        error.assign(errno != 0 ? errno : EIO, std::generic_category());
+        return std::nullopt;
+    }
     return content;
 }
 
@@ -33,14 +36,28 @@ bool fileExists(const fs::path& path) {
 }
 
 std::optional<Bytes> readFile(const fs::path& path) {
-    return readWhole<Bytes>(path);
+    std::error_code ignored;
+    return readWhole<Bytes>(path, ignored);
+}
+
+std::optional<Bytes> readFile(const fs::path& path, std::error_code& error) {
+    return readWhole<Bytes>(path, error);
 }
 
 std::optional<std::string> readTextFile(const fs::path& path) {
-    return readWhole<std::string>(path);
+    std::error_code ignored;
+    return readWhole<std::string>(path, ignored);
+}
+
+std::optional<std::string> readTextFile(const fs::path& path, std::error_code& error) {
+    return readWhole<std::string>(path, error);
 }
 
 bool writeFile(const fs::path& path, ByteView content) {
+    return !writeFileOrError(path, content);
+}
+
+std::error_code writeFileOrError(const fs::path& path, ByteView content) {
     std::error_code error;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
 
@@ -51,13 +68,19 @@ bool writeFile(const fs::path& path, ByteView content) {
     if (out) {
         fs::rename(partial, path, error);
     } else {
-        error.assign(errno, std::generic_category());
+        // A stream may fail without a system error, and that must still read as a failure.
+        error.assign(errno != 0 ? errno : EIO, std::generic_category());
     }
-    if (out && !error) return true;
+    if (out && !error) return {};
 
     logError("Cannot write {}: {}", path.string(), error.message());
-    fs::remove(partial, error);
-    return false;
+    std::error_code ignored;
+    fs::remove(partial, ignored);
+    return error;
+}
+
+bool isTooManyFiles(const std::error_code& error) {
+    return error == std::errc::too_many_files_open || error == std::errc::too_many_files_open_in_system;
 }
 
 std::optional<fs::path> pathInside(const fs::path& folder, std::string_view name) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace vrillo {
@@ -25,9 +26,17 @@ inline std::string_view asText(ByteView bytes) {
 bool fileExists(const std::filesystem::path& path);
 std::optional<Bytes> readFile(const std::filesystem::path& path);
 std::optional<std::string> readTextFile(const std::filesystem::path& path);
+/// The same, giving what kept the file from being read.
+std::optional<Bytes> readFile(const std::filesystem::path& path, std::error_code& error);
+std::optional<std::string> readTextFile(const std::filesystem::path& path, std::error_code& error);
 
 /// Makes the folder, writes under a temporary name and renames, so the file is whole or unchanged. Logs a failure.
 [[nodiscard]] bool writeFile(const std::filesystem::path& path, ByteView content);
+/// The same, giving what kept the file from being written; an empty code after a success.
+[[nodiscard]] std::error_code writeFileOrError(const std::filesystem::path& path, ByteView content);
+
+/// Whether the error is that the game, or the whole system, may open no more files: nothing is wrong with the file.
+bool isTooManyFiles(const std::error_code& error);
 
 /// `folder / name`, or nothing when the name is empty or would lead outside the folder.
 std::optional<std::filesystem::path> pathInside(const std::filesystem::path& folder, std::string_view name);

@@ -39,7 +39,9 @@ struct Font::Face {
 };
 
 Font::Font(const std::filesystem::path& path, FontWeight weight) : face_(std::make_unique<Face>()), weight_(weight) {
-    const Bytes& file = face_->file = readFile(path).value_or(Bytes());
+    std::error_code readError;
+    const Bytes& file = face_->file = readFile(path, readError).value_or(Bytes());
+    if (readError) throw std::runtime_error("cannot open the font " + path.string() + ": " + readError.message());
     FT_Library library = nullptr;
     FT_Init_FreeType(&library);
     face_->library.reset(library);

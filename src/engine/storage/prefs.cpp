@@ -85,11 +85,11 @@ private:
     void openOrStartAfresh() {
         std::error_code folderError;
         fs::create_directories(path_.parent_path(), folderError);
-        if (folderError) throw PrefsFileError(folderError.message(), false);
+        if (folderError) throw PrefsFileError(folderError.message(), PrefsFileError::Cause::Surroundings);
         try {
             open();
         } catch (const PrefsFileError& error) {
-            if (!error.damaged) throw;
+            if (error.cause != PrefsFileError::Cause::Damaged) throw;
             setAsideAs_ = PrefsFile::setAside(path_);
             logWarning("{} is damaged ({}); it was set aside as {} and the game starts afresh", path_.string(),
                        error.what(), setAsideAs_->filename().string());
@@ -109,9 +109,25 @@ private:
 
     void report(const PrefsFileError& error) {
         if (problem_) return;
-        problem_ = error.inUse ? Prefs::Problem::InUse : Prefs::Problem::CannotWrite;
-        logError("Progress cannot be saved to {}: {}. {}", path_.string(), error.what(),
-                 error.inUse ? "Another program is using the file." : "Is the folder read-only or the disk full?");
+        problem_ = problemOf(error.cause);
+        logError("Progress cannot be saved to {}: {}. {}", path_.string(), error.what(), adviceOn(*problem_));
+    }
+
+    static Prefs::Problem problemOf(PrefsFileError::Cause cause) {
+        using enum PrefsFileError::Cause;
+        if (cause == InUse) return Prefs::Problem::InUse;
+        if (cause == PathTooLong) return Prefs::Problem::PathTooLong;
+        if (cause == TooManyFiles) return Prefs::Problem::TooManyFiles;
+        return Prefs::Problem::CannotWrite;
+    }
+
+    static std::string adviceOn(Prefs::Problem problem) {
+        switch (problem) {
+            case Prefs::Problem::InUse: return "Another program is using the file.";
+            case Prefs::Problem::PathTooLong: return "Choose a data folder with a shorter path.";
+            case Prefs::Problem::TooManyFiles: return "The game may not open any more files.";
+            default: return "Is the folder read-only or the disk full?";
+        }
     }
 
     fs::path path_;
@@ -192,6 +208,10 @@ Prefs::Batch::~Batch() {
 
 std::optional<Prefs::Problem> Prefs::problem() {
     return state<Store>().problem();
+}
+
+std::size_t Prefs::longestFolderPath() {
+    return PrefsFile::longestFolderPath(FILE_NAME);
 }
 
 std::optional<fs::path> Prefs::setAsideAs() {

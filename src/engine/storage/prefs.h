@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -44,9 +45,15 @@ enum class Problem {
     CannotWrite,
     /// Another program holds the file.
     InUse,
+    /// The folder's path is longer than the store takes: see `longestFolderPath`.
+    PathTooLong,
+    /// The game may not open any more files.
+    TooManyFiles,
 };
 /// While the store cannot be written. What went wrong has been logged.
 std::optional<Problem> problem();
+/// The longest path, in bytes and with links resolved, of a data folder that the store can be kept in.
+std::size_t longestFolderPath();
 
 /// The new name of the damaged file that the store was started afresh in place of, as the game opened it.
 std::optional<std::filesystem::path> setAsideAs();

@@ -1,5 +1,6 @@
 #include "engine/storage/prefs_file.h"
 
+#include <cerrno>
 #include <optional>
 #include <string_view>
 
@@ -14,13 +15,31 @@ namespace {
 
 /// How long to wait for another program that is writing to the store.
 constexpr int BUSY_TIMEOUT_MS = 250;
+/// The longest name of the database's journal files, which must fit in the longest path that the file layer takes.
+constexpr std::string_view JOURNAL_SUFFIX = "-journal";
+
+PrefsFileError::Cause causeOf(sqlite3* database) {
+    using enum PrefsFileError::Cause;
+    const int code = sqlite3_errcode(database);
+    // The system's error is kept only for these codes; with others it may be an old one.
+    const bool systemFailed = code == SQLITE_CANTOPEN || code == SQLITE_IOERR;
+    const int systemError = sqlite3_system_errno(database);
+    if (systemFailed && (systemError == EMFILE || systemError == ENFILE)) return TooManyFiles;
+    // The statements are fixed, so a plain error means that the table is not the one they were written for.
+    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR) return Damaged;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return InUse;
+    return Surroundings;
+}
 
 [[noreturn]] void fail(sqlite3* database) {
-    const int code = sqlite3_errcode(database);
-    // The statements are fixed, so a plain error means that the table is not the one they were written for.
-    throw PrefsFileError(sqlite3_errmsg(database),
-                         code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR,
-                         code == SQLITE_BUSY || code == SQLITE_LOCKED);
+    throw PrefsFileError(sqlite3_errmsg(database), causeOf(database));
+}
+
+/// The length of the folder's path as the database sees it, with links resolved.
+std::size_t folderPathLength(const fs::path& file) {
+    std::error_code error;
+    const fs::path resolved = fs::weakly_canonical(fs::absolute(file, error), error);
+    return (error ? file : resolved).parent_path().string().size();
 }
 
 class Statement {
@@ -69,6 +88,19 @@ private:
 }  // namespace
 
 PrefsFile::PrefsFile(const fs::path& path, Access access) : database_(nullptr, sqlite3_close) {
+    try {
+        open(path, access);
+    } catch (const PrefsFileError& error) {
+        if (error.cause != PrefsFileError::Cause::Surroundings) throw;
+        const std::size_t length = folderPathLength(path);
+        const std::size_t longest = longestFolderPath(path.filename().string());
+        if (length <= longest) throw;
+        throw PrefsFileError(fmt::format("its folder's path has {} bytes, and may have at most {}", length, longest),
+                             PrefsFileError::Cause::PathTooLong);
+    }
+}
+
+void PrefsFile::open(const fs::path& path, Access access) {
     const bool writing = access == Access::ReadWrite;
     // Unless it is called immutable, a WAL database cannot even be read in a folder that takes no new files.
     const std::string address = Url::fromPath(path) + (writing ? "" : "?immutable=1");
@@ -84,13 +116,21 @@ PrefsFile::PrefsFile(const fs::path& path, Access access) : database_(nullptr, s
         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
 }
 
+std::size_t PrefsFile::longestFolderPath(std::string_view fileName) {
+    const auto longestPath = static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname);
+    // Less the separator before the name.
+    return longestPath - JOURNAL_SUFFIX.size() - fileName.size() - 1;
+}
+
 void PrefsFile::run(const char* sql) {
     if (sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail(database_.get());
 }
 
 PrefValues PrefsFile::readAll() {
     Statement check(database_.get(), "PRAGMA integrity_check(1)");
-    if (check.step() && check.text(0) != "ok") throw PrefsFileError("its pages do not agree", true);
+    if (check.step() && check.text(0) != "ok") {
+        throw PrefsFileError("its pages do not agree", PrefsFileError::Cause::Damaged);
+    }
 
     PrefValues values;
     Statement rows(database_.get(), "SELECT key, value FROM prefs");
@@ -135,7 +175,10 @@ fs::path PrefsFile::setAside(const fs::path& path) {
     for (int number = 2; fs::exists(aside, error); ++number) aside = fmt::format("{}.damaged{}", path.string(), number);
 
     fs::rename(path, aside, error);
-    if (error) throw PrefsFileError("it is damaged and cannot be set aside: " + error.message(), false);
+    if (error) {
+        throw PrefsFileError("it is damaged and cannot be set aside: " + error.message(),
+                             PrefsFileError::Cause::Surroundings);
+    }
     for (const char* journal : {"-wal", "-shm"}) fs::rename(path.string() + journal, aside + journal, error);
     return aside;
 }

@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 
 struct sqlite3;
@@ -18,13 +19,22 @@ using PrefValues = std::map<std::string, PrefValue, std::less<>>;
 using PrefKeys = std::set<std::string, std::less<>>;
 
 struct PrefsFileError : std::runtime_error {
-    PrefsFileError(const std::string& reason, bool isDamaged, bool isInUse = false)
-        : std::runtime_error(reason), damaged(isDamaged), inUse(isInUse) {}
+    enum class Cause {
+        /// The folder is read-only, the disk full or the like.
+        Surroundings,
+        /// The file's content.
+        Damaged,
+        /// Another program holds the file.
+        InUse,
+        /// The file's path, links resolved, is longer than the database takes.
+        PathTooLong,
+        /// The game may not open any more files.
+        TooManyFiles,
+    };
 
-    /// The fault lies in the file's content, not in its surroundings.
-    bool damaged;
-    /// Another program holds the file.
-    bool inUse;
+    PrefsFileError(const std::string& reason, Cause why) : std::runtime_error(reason), cause(why) {}
+
+    Cause cause;
 };
 
 /// The database behind the preference store. Every failure is thrown as a `PrefsFileError`.
@@ -42,7 +52,11 @@ public:
     /// Renames a closed database and its journal files, and returns the new name.
     static std::filesystem::path setAside(const std::filesystem::path& path);
 
+    /// The longest path, in bytes, of a folder that the database can lie in under the name `fileName`.
+    static std::size_t longestFolderPath(std::string_view fileName);
+
 private:
+    void open(const std::filesystem::path& path, Access access);
     void run(const char* sql);
     void writeRows(const PrefValues& values, const PrefKeys& changed);
     void emptyJournal();

@@ -16,6 +16,9 @@ struct PhoneTexts {
     std::string pictureSavedAs;
     std::string cannotSaveIn;
     std::string storeInUse;
+    /// With the longest path that the folder may have.
+    std::string storePathTooLong;
+    std::string storeTooManyFiles;
     std::string progressSetAside;
     std::string soundMissing;
     std::string soundLost;

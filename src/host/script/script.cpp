@@ -1,5 +1,6 @@
 #include "host/script/script.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <iterator>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include <fmt/format.h>
@@ -129,7 +131,11 @@ Script::Script(std::string_view text) {
 Script Script::read(const std::filesystem::path& path) {
     // Read as a stream, so that it may be a pipe.
     std::ifstream in(path);
-    if (!in || std::filesystem::is_directory(path)) throw std::runtime_error("cannot read the script " + path.string());
+    if (!in) {
+        const int cause = errno != 0 ? errno : EIO;
+        throw std::system_error(cause, std::generic_category(), "cannot read the script " + path.string());
+    }
+    if (std::filesystem::is_directory(path)) throw std::runtime_error("cannot read the script " + path.string());
     return Script(std::string(std::istreambuf_iterator<char>(in), {}));
 }
 

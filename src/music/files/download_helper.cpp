@@ -73,7 +73,9 @@ DownloadHelper::Fetched storeSongFile(const Request& request, const std::string&
     }
     // Written again, a copy that is whole would fail on a full disk.
     if (holdsAlready(filePath, request.body())) return Stored;
-    return writeFile(filePath, request.body()) ? Stored : Unwritable;
+    const std::error_code error = writeFileOrError(filePath, request.body());
+    if (!error) return Stored;
+    return isTooManyFiles(error) ? TooManyFiles : Unwritable;
 }
 
 Routine follow(const Request& request, const DownloadHelper::OnProgress& onProgress) {

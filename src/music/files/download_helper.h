@@ -21,7 +21,8 @@ using OnProgress = std::function<void(float fraction)>;
 
 /// How the fetch of a song file ended. Only a file that can be played is stored. `Unreadable` is a folder on this
 /// machine that cannot be read, where the file was to come from: the song server's, or that of the built-in files.
-enum class Fetched { Stored, Unavailable, Unwritable, Unreadable };
+/// `TooManyFiles` is a file that could not be stored because the game may open no more files.
+enum class Fetched { Stored, Unavailable, Unwritable, Unreadable, TooManyFiles };
 using OnFetched = std::function<void(Fetched outcome)>;
 
 /// The retries made so far by the two downloads of a song.

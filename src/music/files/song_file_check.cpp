@@ -3,9 +3,12 @@
 #include <cerrno>
 #include <exception>
 #include <map>
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +22,8 @@ namespace {
 
 constexpr const char* NOTE_FILE = ".mid";
 constexpr const char* AUDIO_FILE = ".mp3";
+/// Descriptors that must be left for a failed check to count: more than other threads take at once.
+constexpr rlim_t SPARE_FILES = 8;
 
 bool givesACourse(ByteView bytes) {
     if (bytes.size() > SongModel::Song::MAX_NOTE_FILE_BYTES) return false;
@@ -63,6 +68,30 @@ bool check(const std::filesystem::path& path, const Identity& identity) {
     return bytes && SongFileCheck::isPlayable(path, *bytes);
 }
 
+/// Nothing when they cannot be counted.
+std::optional<rlim_t> openFiles(std::error_code& error) {
+    rlim_t count = 0;
+    for (std::filesystem::directory_iterator each("/proc/self/fd", error), end; !error && each != end;
+         each.increment(error)) {
+        ++count;
+    }
+    return error ? std::nullopt : std::optional(count);
+}
+
+/// Whether the file can be opened, and a few more besides, so that a check that failed did not fail for want of them:
+/// the checks open the file themselves, and other threads may have held the last descriptors meanwhile.
+bool mayOpenMoreFiles(const std::filesystem::path& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return !isTooManyFiles(std::error_code(errno, std::generic_category()));
+    std::error_code error;
+    const auto open = openFiles(error);
+    ::close(file);
+    rlimit limit{};
+    if (isTooManyFiles(error)) return false;
+    if (!open || getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return true;
+    return *open + SPARE_FILES <= limit.rlim_cur;
+}
+
 }  // namespace
 
 bool SongFileCheck::isPlayable(const std::filesystem::path& name, ByteView bytes) {
@@ -71,14 +100,16 @@ bool SongFileCheck::isPlayable(const std::filesystem::path& name, ByteView bytes
     return true;
 }
 
-bool SongFileCheck::isPlayable(const std::filesystem::path& path) {
+SongFileCheck::Verdict SongFileCheck::examine(const std::filesystem::path& path) {
     const auto identity = identityOf(path);
-    if (!identity) return false;
+    if (!identity) return Verdict::Unplayable;
     auto& passed = state<Passed>().files;
-    if (const auto found = passed.find(path.string()); found != passed.end() && found->second == *identity) return true;
-    if (!check(path, *identity)) return false;
+    if (const auto found = passed.find(path.string()); found != passed.end() && found->second == *identity) {
+        return Verdict::Playable;
+    }
+    if (!check(path, *identity)) return mayOpenMoreFiles(path) ? Verdict::Unplayable : Verdict::TooManyFiles;
     passed.insert_or_assign(path.string(), *identity);
-    return true;
+    return Verdict::Playable;
 }
 
 SongFileCheck::Picked SongFileCheck::whatIsPicked(const std::filesystem::path& path) {

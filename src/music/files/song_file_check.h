@@ -9,9 +9,16 @@
 namespace vrillo::SongFileCheck {
 
 bool isPlayable(const std::filesystem::path& name, ByteView bytes);
+
+enum class Verdict {
+    Playable,
+    Unplayable,
+    /// The check failed while the game could open no more files, or hardly any: that tells nothing of the file.
+    TooManyFiles,
+};
 /// Of a stored file. An MP3 is decoded only as far as its first frames, and a note file larger than any course is not
 /// read. A file that has passed is not checked again while it stays the same.
-bool isPlayable(const std::filesystem::path& path);
+Verdict examine(const std::filesystem::path& path);
 /// What a file picked for import is.
 enum class Picked { Mp3Music, OtherBytes, Missing, Unreadable };
 /// Music when it begins with MPEG audio, frames of one stream for a second or to its end, and the decoder takes it. It

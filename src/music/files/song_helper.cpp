@@ -41,6 +41,7 @@ std::string messageOn(const SongData& song, Fetched failure) {
         const auto folder = song.notePath().value_or(dataDir() / song.file).parent_path();
         return tr("song_cannot_be_saved_in"_phrase) + "\n" + folder.string();
     }
+    if (failure == Fetched::TooManyFiles) return tr("song_too_many_files"_phrase);
     if (failure == Fetched::Unreadable) {
         const auto folder = song.isLocalSong() ? builtinDir() : DownloadHelper::libraryFolder().value_or(builtinDir());
         return tr("song_library_unreadable"_phrase) + "\n" + folder.string();
@@ -82,11 +83,11 @@ void setAside(const fs::path& path, std::string_view why) {
                error ? "; it cannot be set aside: " + error.message() : "");
 }
 
-/// Gives whether there was a stored copy that cannot be played.
-bool setAsideUnplayable(const fs::path& path) {
-    if (SongFileCheck::isPlayable(path)) return false;
-    setAside(path, "cannot be played");
-    return true;
+/// Sets a stored copy aside when it cannot be played. One that could not be opened is left as it is.
+SongFileCheck::Verdict setAsideUnplayable(const fs::path& path) {
+    const SongFileCheck::Verdict verdict = SongFileCheck::examine(path);
+    if (verdict == SongFileCheck::Verdict::Unplayable) setAside(path, "cannot be played");
+    return verdict;
 }
 
 /// A folder where a song file belongs would keep the fetched file from being stored.
@@ -191,8 +192,9 @@ private:
     void fileEnded(Fetched outcome) {
         lastMove_ = Time::unscaledNow();
         const bool isSuccess = outcome == Fetched::Stored;
-        // Of two failures the player hears of the disk's, which only the player can mend.
-        if (failure_ != Fetched::Unwritable && !isSuccess) failure_ = outcome;
+        // Of two failures the player hears of the one that only the player can mend.
+        const bool playerMends = failure_ == Fetched::Unwritable || failure_ == Fetched::TooManyFiles;
+        if (!playerMends && !isSuccess) failure_ = outcome;
         if (--filesRunning_ > 0) {
             logInfo("{}", isSuccess ? "wait for another file" : "download track file error");
             if (!isSuccess) Upward::screens().releaseSongbook();
@@ -259,11 +261,16 @@ void SongHelper::loadSong(const SongRef& song, Action callback) {
         return reportFailure(*song);
     }
     if (isDownloaded(*song)) {
-        const bool notesDamaged = setAsideUnplayable(*notePath);
-        const bool audioDamaged = setAsideUnplayable(*audioPath);
-        if (!notesDamaged && !audioDamaged) {
+        using enum SongFileCheck::Verdict;
+        const SongFileCheck::Verdict notes = setAsideUnplayable(*notePath);
+        const SongFileCheck::Verdict audio = notes == TooManyFiles ? notes : setAsideUnplayable(*audioPath);
+        if (notes == Playable && audio == Playable) {
             logInfo("load downloaded file");
             return callIfSet(std::move(callback));
+        }
+        if (notes == TooManyFiles || audio == TooManyFiles) {
+            logError("The files of the song \"{}\" cannot be opened: the game may open no more files", song->songId);
+            return reportFailure(*song, Fetched::TooManyFiles);
         }
     }
     setAsideFolder(*notePath);

@@ -6,10 +6,12 @@
 
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "core/settings/remote_config.h"
 #include "core/settings/scene_helper.h"
 #include "engine/base/files.h"
+#include "engine/render/font.h"
 #include "engine/storage/prefs.h"
 #include "gameplay/run/game_manager.h"
 #include "support/held_to_permissions.h"
@@ -225,6 +227,25 @@ private:
     rlimit before_{};
 };
 
+/// Runs the game with no descriptor left for another file, as a low `ulimit -n` would once the game holds them all.
+class NoFilesLeft {
+public:
+    NoFilesLeft() {
+        getrlimit(RLIMIT_NOFILE, &before_);
+        // A new descriptor takes the lowest free number, which the limit now forbids.
+        const int lowestFree = dup(STDIN_FILENO);
+        close(lowestFree);
+        const rlimit none{static_cast<rlim_t>(lowestFree), before_.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &none);
+    }
+    ~NoFilesLeft() { setrlimit(RLIMIT_NOFILE, &before_); }
+    NoFilesLeft(const NoFilesLeft&) = delete;
+    NoFilesLeft& operator=(const NoFilesLeft&) = delete;
+
+private:
+    rlimit before_{};
+};
+
 /// Runs the game held to the permissions that these folders are given.
 class FoldersWithMode {
 public:
@@ -259,6 +280,41 @@ TEST_F(SongFetchFaultsTest, ASongThatCannotBeWrittenSaysSoAndWhere) {
             EXPECT_FALSE(play(songId));
         }
         EXPECT_EQ(complaint, "The song could not be saved. This folder is read-only or full:\n" + dataDir().string());
+        dismiss();
+        EXPECT_TRUE(play(songId));
+        restart();
+        bootToServer();
+    }
+}
+
+TEST_F(SongFetchFaultsTest, AStoredSongIsKeptWhenTheGameMayOpenNoMoreFilesAndThePlayerIsToldWhy) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers need descriptors of their own, and without them report faults that are not there";
+#endif
+    // A downloaded song and a built-in one, both stored and checked by an earlier start.
+    for (const std::string songId : {SONG, "Ode to Joy"}) {
+        SCOPED_TRACE(songId);
+        ASSERT_TRUE(play(songId));
+        restart();
+        bootToServer();
+        std::map<fs::path, std::string> before;
+        for (const char* kind : {".mid", ".mp3"})
+            before[dataDir() / (songId + kind)] = readTextFile(dataDir() / (songId + kind)).value();
+        const int asked = requests();
+        // The error box's letters, which are read when they are first drawn.
+        Font::get(FontWeight::Medium);
+        {
+            const NoFilesLeft none;
+            EXPECT_FALSE(play(songId));
+        }
+        EXPECT_EQ(complaint,
+                  "The song could not be loaded: the game may not open any more files. Start it again with a higher "
+                  "limit of open files.");
+        for (const auto& [file, content] : before) {
+            EXPECT_TRUE(readTextFile(file) == content) << file;
+            EXPECT_FALSE(fs::exists(file.string() + ".damaged")) << file;
+        }
+        EXPECT_EQ(requests(), asked);
         dismiss();
         EXPECT_TRUE(play(songId));
         restart();
