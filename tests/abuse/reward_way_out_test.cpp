@@ -30,6 +30,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* AD_SONG = "Habanera";
+/// Locked by stars, and offered for half an hour for an advert.
+constexpr const char* STAR_SONG = "Island Hop";
+constexpr const char* TIMED_UNLOCK_KEY = "30mins_unlocked_";
 constexpr int FREE_BALL = 36;
 constexpr int DIAMONDS = 50;
 /// The results of a new player's first run, with the double bonus on offer.
@@ -37,6 +40,11 @@ constexpr const char* INTO_THE_RESULTS =
     "wait 6\ntap 0.5 0.8\nwait-scene Scene/Summary\nwait 4\nclick btnNoThanks\nwait 14\n";
 constexpr const char* INTO_THE_DAILY_REWARD = "wait-scene Scene/DailyReward\nwait 1.5\n";
 constexpr const char* INTO_THE_FREE_SHOP = "wait-scene Scene/Songbook\nwait 3\nclick Footer/FreeShop\nwait 2\n";
+constexpr const char* INTO_THE_SONG_BOOK = "wait-scene Scene/Songbook\nwait 3\n";
+constexpr const char* INTO_THE_DIAMOND_STORE =
+    "wait-scene Scene/Songbook\nwait 3\nclick DiamondGroup/Diamonds\nwait 2\n";
+/// The store's reward comes when its dialog is collected.
+constexpr const char* COLLECTED = "click Collect\nwait 4\n";
 /// A little past the end of the video's count, on "Reward earned!".
 constexpr const char* TO_ITS_END = "wait 5.5\n";
 /// The game waits in the middle of writing its screenshot into the pipe until the test reads it.
@@ -61,19 +69,24 @@ std::string nameOf(WayOut way) {
 struct Kept {
     std::optional<std::int64_t> diamonds;
     std::optional<std::int64_t> adSongUnlocked;
+    bool starSongUnlockedForAWhile = false;
     std::optional<std::int64_t> freeBallOwned;
     std::optional<std::int64_t> lastClaim;
     std::optional<std::int64_t> nextDailyReward;
     std::optional<std::int64_t> watchedDailyReward;
+    std::optional<std::int64_t> freeDiamondAdverts;
 
     bool operator==(const Kept&) const = default;
     friend std::ostream& operator<<(std::ostream& out, const Kept& kept) {
         const auto shown = [](std::optional<std::int64_t> value) {
             return value ? std::to_string(*value) : std::string("none");
         };
-        return out << fmt::format("{} diamonds, song unlocked {}, ball owned {}, claim {} of day index {}, next {}",
-                                  shown(kept.diamonds), shown(kept.adSongUnlocked), shown(kept.freeBallOwned),
-                                  shown(kept.lastClaim), shown(kept.watchedDailyReward), shown(kept.nextDailyReward));
+        return out << fmt::format(
+                   "{} diamonds, song unlocked {}, {} for half an hour, ball owned {}, claim {} of day index {}, next "
+                   "{}, {} free diamond adverts",
+                   shown(kept.diamonds), shown(kept.adSongUnlocked), kept.starSongUnlockedForAWhile ? "one" : "none",
+                   shown(kept.freeBallOwned), shown(kept.lastClaim), shown(kept.watchedDailyReward),
+                   shown(kept.nextDailyReward), shown(kept.freeDiamondAdverts));
     }
 };
 
@@ -81,10 +94,12 @@ Kept keptIn(const fs::path& folder) {
     const fs::path store = folder / Prefs::FILE_NAME;
     return {storedInt(store, "user_diamonds"),
             storedInt(store, std::string(SongHelper::PREFS_KEY_UNLOCKED_BY_ADS) + AD_SONG),
+            !storedText(store, std::string(TIMED_UNLOCK_KEY) + STAR_SONG).value_or("").empty(),
             storedInt(store, BallHelper::getBallPrefKey(FREE_BALL)),
             storedInt(store, DailyRewardScene::PREFS_CLAIM_DAILY),
             storedInt(store, DailyRewardScene::PREFS_LAST_DAILY_REWARD),
-            storedInt(store, DailyRewardScene::PREFS_LAST_DAILY_REWARD_WATCH_VIDEO)};
+            storedInt(store, DailyRewardScene::PREFS_LAST_DAILY_REWARD_WATCH_VIDEO),
+            storedInt(store, "watchingCount")};
 }
 
 /// The real game in a process of its own, on a copy of a prepared profile, left in a rewarded video once it has said
@@ -105,12 +120,14 @@ protected:
         return keptIn(folder);
     }
 
-    /// Plays `lines`, which open the video, to its end, and leaves it that way.
-    Kept playAndLeave(const std::string& lines, WayOut way) {
+    /// Plays `lines`, which open the video, to its end, and leaves it that way. `afterClose` follows a Close.
+    Kept playAndLeave(const std::string& lines, WayOut way, const std::string& afterClose = {}) {
         const fs::path folder = startFromThePrepared("with");
         const std::string watched = lines + TO_ITS_END;
         switch (way) {
-            case WayOut::Close: EXPECT_EQ(play(folder, watched + "click Close Advert\nwait 6\nquit\n"), 0); break;
+            case WayOut::Close:
+                EXPECT_EQ(play(folder, watched + "click Close Advert\nwait 6\n" + afterClose + "quit\n"), 0);
+                break;
             case WayOut::Quit: EXPECT_EQ(play(folder, watched + "quit\n"), 0); break;
             // A script that a request to terminate cuts short fails.
             case WayOut::Terminate: EXPECT_EQ(terminate(folder, watched + HELD_IN_A_SCREENSHOT), 1); break;
@@ -212,6 +229,32 @@ TEST_F(RewardWayOutTest, TheFreeShopsSongAndBallAreKeptOnceEarned) {
         EXPECT_EQ(
             playAndLeave(fmt::format("{}click Scene/FreeShop/Ball {}/GetFree\n", INTO_THE_FREE_SHOP, FREE_BALL), way),
             owned)
+            << "after " << nameOf(way);
+    }
+}
+
+TEST_F(RewardWayOutTest, TheStoresFreeDiamondsAndTheUnlockDialogsHalfHourAreKeptOnceEarned) {
+    prepareReturningPlayer();
+    Prefs::setInt(DailyRewardScene::PREFS_CLAIM_DAILY, DateTimeHelper::dateToNumber(wallToday()));
+    User::main().setDiamonds(DIAMONDS);
+    prepare();
+    const std::string intoTheUnlockDialog = fmt::format("{}click {}/Unlock\nwait 1.5\n", INTO_THE_SONG_BOOK, STAR_SONG);
+    const Kept inTheStore = playAndQuit(INTO_THE_DIAMOND_STORE);
+    const Kept inTheDialog = playAndQuit(intoTheUnlockDialog);
+    EXPECT_EQ(inTheStore.diamonds, DIAMONDS);
+    EXPECT_EQ(inTheStore.freeDiamondAdverts.value_or(0), 0);
+    EXPECT_FALSE(inTheDialog.starSongUnlockedForAWhile);
+    // The first advert of a day is worth five.
+    Kept paid = inTheStore;
+    paid.diamonds = DIAMONDS + 5;
+    paid.freeDiamondAdverts = 1;
+    Kept unlocked = inTheDialog;
+    unlocked.starSongUnlockedForAWhile = true;
+    for (const WayOut way : WAYS_OUT) {
+        EXPECT_EQ(playAndLeave(std::string(INTO_THE_DIAMOND_STORE) + "click FreeDiamonds/Watch\n", way, COLLECTED),
+                  paid)
+            << "after " << nameOf(way);
+        EXPECT_EQ(playAndLeave(intoTheUnlockDialog + "click Watch Offer/Watch\n", way), unlocked)
             << "after " << nameOf(way);
     }
 }

@@ -84,9 +84,14 @@ void DialogUnlockSong::showStore() {
 void DialogUnlockSong::watchAd() {
     if (busy_) return;
     SoundManager::playSoundOnClick();
-    watchRewardedVideo(this, [this](bool earned) {
-        if (earned && !busy_) closeAsUnlocked("ad");
-    });
+    watchRewardedVideo(
+        this,
+        [this] {
+            if (songData && !busy_) SongHelper::setUnlocked30Mins(songData->songId);
+        },
+        [this](bool earned) {
+            if (earned && !busy_) closeAsUnlocked("ad");
+        });
 }
 
 void DialogUnlockSong::closeAsUnlocked(const std::string& method) {

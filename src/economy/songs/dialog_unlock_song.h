@@ -11,7 +11,8 @@ namespace vrillo {
 class LocalizedMappingText;
 class Text;
 
-/// Offers a locked song for diamonds, which it stores itself, or for an advert, which is for the opener to store.
+/// Offers a locked song for diamonds, or for half an hour for an advert. It stores either unlock itself, the moment it
+/// is paid or earned.
 class DialogUnlockSong : public Dialog {
 public:
     static constexpr const char* SCENE = "Scene/DialogUnlockSong";

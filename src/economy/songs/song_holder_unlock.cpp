@@ -67,10 +67,7 @@ void SongHolder::showStoreForUnlockSong(int price) {
 void SongHolder::unlockSong() {
     if (Scenes::isLoaded(DialogUnlockSong::SCENE)) return;
     const auto onUnlocked = [row = Handle(this), song = songData](const std::string& method) {
-        if (method == "ad") {
-            SongHelper::setUnlocked30Mins(song->songId);
-            return showDialogSongRewarded(song);
-        }
+        if (method == "ad") return showDialogSongRewarded(song);
         updateAllRows();
         if (row) row->play();
     };

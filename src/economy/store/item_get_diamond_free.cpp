@@ -1,6 +1,7 @@
 #include "economy/store/item_get_diamond_free.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/profile/diamond.h"
 #include "core/settings/remote_config.h"
@@ -41,9 +42,12 @@ int countAdverts(int increase) {
 
 void ItemGetDiamondFree::updateRewardAmount(int increase) {
     if (!RemoteConfig::getInstance().getConfigNewPricing()) return showReward();
-    const int count = countAdverts(increase);
+    showStep(countAdverts(increase), increase != 0);
+}
+
+void ItemGetDiamondFree::showStep(int count, bool risen) {
     diamondReward_ = freeDiamondPerClaim * (count + 1);
-    if (count == 0 || increase == 0) return showReward();
+    if (count == 0 || !risen) return showReward();
 
     SoundManager::instance()->playClip(Sound::GainStar);
     tween().scale(value->object(), BEAT_SCALE, BEAT_SECONDS).ease(Ease::InQuad).onComplete([this] {
@@ -67,11 +71,17 @@ void ItemGetDiamondFree::showReward() {
 
 void ItemGetDiamondFree::onClickButtonGetDiamondFree() {
     SoundManager::playSoundOnClick();
-    watchRewardedVideo(this, [this, amount = diamondReward_](bool earned) {
-        if (!earned) return;
-        Diamond::logEventCurrencyIncome("ad", amount);
-        showDialogDiamondRewarded(amount);
-    });
+    watchRewardedVideo(
+        this, [this, amount = diamondReward_] { pay(amount); },
+        [this, amount = diamondReward_](bool earned) {
+            if (earned) showDialogDiamondRewarded(amount);
+        });
+}
+
+void ItemGetDiamondFree::pay(int amount) {
+    Diamond::logEventCurrencyIncome("ad", amount);
+    Diamond::updateUserDiamond(amount);
+    if (RemoteConfig::getInstance().getConfigNewPricing()) paidStep_ = countAdverts(1);
 }
 
 void ItemGetDiamondFree::showDialogDiamondRewarded(int amount) {
@@ -79,15 +89,14 @@ void ItemGetDiamondFree::showDialogDiamondRewarded(int amount) {
     openDialog<DialogDiamondRewarded>(SceneHelper::SN_DIALOG_DIAMOND_REWARDED, Owner::game(),
                                       [row = Handle(this), amount](auto dialog) {
                                           dialog->setDiamondAmount(amount);
-                                          dialog->setCallback([row, amount] { credit(row, amount); });
+                                          dialog->setCallback([row] { showCollected(row); });
                                       });
 }
 
-void ItemGetDiamondFree::credit(Handle<ItemGetDiamondFree> row, int amount) {
-    Diamond::updateUserDiamond(amount);
+void ItemGetDiamondFree::showCollected(Handle<ItemGetDiamondFree> row) {
     DiamondUIDirector::updateAllObjects();
     if (!row) return;
-    row->updateRewardAmount(1);
+    if (const auto step = std::exchange(row->paidStep_, std::nullopt)) row->showStep(*step, true);
     row->showStore(true);
     row->store->updateRequirement();
 }

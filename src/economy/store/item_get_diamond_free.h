@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 namespace vrillo {
@@ -27,13 +29,19 @@ public:
     void onStart() override { updateRewardAmount(0); }
 
 private:
+    /// With the count of the day's adverts that the reward has reached.
+    void showStep(int count, bool risen);
     void showReward();
+    /// When the advert is earned, before it is closed: the diamonds and the advert's count are kept at once.
+    void pay(int amount);
     void showDialogDiamondRewarded(int amount);
-    /// The diamonds are paid even if the store has gone by now.
-    static void credit(Handle<ItemGetDiamondFree> row, int amount);
+    /// When the paid diamonds land, even if the store has gone by then.
+    static void showCollected(Handle<ItemGetDiamondFree> row);
     void showStore(bool shown);
 
     int diamondReward_ = freeDiamondPerClaim;
+    /// The count that a paid advert has reached, to be shown when its diamonds land.
+    std::optional<int> paidStep_;
 };
 
 }  // namespace vrillo
