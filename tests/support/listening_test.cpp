@@ -23,7 +23,7 @@ ClipRef clipFrom(const std::vector<float>& samples, int sampleRate) {
         FloatClip(const std::vector<float>& all, int rate) : AudioClip(rate, 1, std::ssize(all)), all_(all) {}
 
     private:
-        void readInside(std::int64_t first, std::span<float> part) const override {
+        void readInside(std::int64_t first, std::span<float> part, Unready /*unready*/) const override {
             std::copy_n(all_.begin() + first, part.size(), part.begin());
         }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <random>
 #include <stdexcept>
 
@@ -51,6 +52,16 @@ void writeMp3(const std::filesystem::path& path, std::span<const float> samples,
                                      sampleRate / 1000.0, channels == 1 ? 'm' : 'j', path.string());
     if (!writeFile(dir / "in.raw", pcm) || runShell(dir.path(), command).exitCode != 0)
         throw std::runtime_error("lame failed");
+}
+
+void writeRepeatedMp3(const std::filesystem::path& path, const std::filesystem::path& music, int times) {
+    const TempDir dir;
+    const auto command = fmt::format("lame --quiet -t --mp3input '{}' once.mp3 2>&1", music.string());
+    const auto once = runShell(dir.path(), command).exitCode == 0 ? readFile(dir / "once.mp3") : std::nullopt;
+    if (!once) throw std::runtime_error("lame failed");
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (int time = 0; time < times; ++time) out.write(reinterpret_cast<const char*>(once->data()), std::ssize(*once));
+    if (!out.flush()) throw std::runtime_error("cannot write " + path.string());
 }
 
 }  // namespace vrillo

@@ -22,5 +22,8 @@ std::vector<float> drumHits(double seconds, double first, double period, int sam
 /// Encodes one channel with LAME; `channels` 2 puts it on both sides.
 void writeMp3(const std::filesystem::path& path, std::span<const float> samples, int sampleRate = 44100,
               int channels = 2);
+/// The music of an MP3 file that many times over, in one stream, as a player's long mix is. LAME encodes it once
+/// without the tag that would give the length of one.
+void writeRepeatedMp3(const std::filesystem::path& path, const std::filesystem::path& music, int times);
 
 }  // namespace vrillo

@@ -18,6 +18,8 @@ void EngineAudio::loadSong(Handle<Component> host, const SongAudio& song, bool p
     entry_ = playOnLoaded ? std::optional(Entry{position}) : std::nullopt;
     // An earlier load that finished later would put the wrong song on.
     loading_.stop();
+    // Music that is not playing, such as a stopped preview before a run, is let go before the next is read.
+    if (!isPlaying()) unloadSong();
     const auto onRead = [this, path, callback = std::move(callback)](LoadedFile file) {
         if (!file.clip) logWarning("No music in {}", path.string());
         putOn(std::move(file.clip));

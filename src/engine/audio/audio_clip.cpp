@@ -4,7 +4,7 @@
 
 namespace vrillo {
 
-void AudioClip::read(std::int64_t first, std::span<float> samples, bool looped) const {
+void AudioClip::read(std::int64_t first, std::span<float> samples, bool looped, Unready unready) const {
     for (auto wanted = std::ssize(samples) / channels_; wanted > 0;) {
         if (looped) first = (first % frames_ + frames_) % frames_;
         const bool inside = first >= 0 && first < frames_;
@@ -13,7 +13,7 @@ void AudioClip::read(std::int64_t first, std::span<float> samples, bool looped) 
 
         const auto part = samples.first(count * channels_);
         if (inside) {
-            readInside(first, part);
+            readInside(first, part, unready);
         } else {
             std::fill(part.begin(), part.end(), 0.0F);
         }

@@ -12,13 +12,21 @@ namespace vrillo {
 class AudioClip;
 using ClipRef = std::shared_ptr<const AudioClip>;
 
+/// What a read gives for frames that a clip decoding in the background has not made yet.
+enum class Unready : std::uint8_t {
+    /// Waits for them, so that a game without a sound device is repeatable.
+    Wait,
+    /// Silence, for the sound device's thread, which must not wait for a disk.
+    Silence,
+};
+
 /// A sound at its own sample rate. A frame is one sample of each channel. Any thread may use a clip.
 class AudioClip {
 public:
     /// 16-bit PCM with one or two channels. Empty when the bytes are anything else.
     static ClipRef fromWav(ByteView bytes);
-    /// Keeps the file's bytes and decodes them as they are played. Empty when it holds no MPEG audio.
-    /// It reads the whole file, so call it from a `Job`.
+    /// Decodes the file as it is played, a few seconds ahead, and holds no copy of it; the file stays open while the
+    /// clip lives. Empty when it holds no MPEG audio. It reads through the whole file, so call it from a `Job`.
     static ClipRef fromMp3(const std::filesystem::path& path);
 
     virtual ~AudioClip() = default;
@@ -30,14 +38,17 @@ public:
 
     /// Fills `samples` with interleaved frames from `first` on, full scale being 1. Outside the clip lies silence,
     /// or the clip again when it is `looped`.
-    void read(std::int64_t first, std::span<float> samples, bool looped = false) const;
+    void read(std::int64_t first, std::span<float> samples, bool looped = false, Unready unready = Unready::Wait) const;
+    /// Reading is about to begin at this frame, so a clip that decodes in the background makes it ready. It never
+    /// waits.
+    virtual void cue(std::int64_t /*first*/) const {}
 
 protected:
     AudioClip(int sampleRate, int channels, std::int64_t frames)
         : sampleRate_(sampleRate), channels_(channels), frames_(frames) {}
 
 private:
-    virtual void readInside(std::int64_t first, std::span<float> samples) const = 0;
+    virtual void readInside(std::int64_t first, std::span<float> samples, Unready unready) const = 0;
 
     int sampleRate_;
     int channels_;

@@ -35,7 +35,7 @@ constexpr double MIN_FRAME = 0.0001;
 void AudioClock::pull(std::span<std::int16_t> samples, double wallTime) {
     // Under the lock, so that the device is not moved in the middle.
     const std::lock_guard lock(mutex_);
-    mixer_.mix(samples);
+    mixer_.mix(samples, Unready::Silence);
     lastPull_ = Pull{static_cast<double>(mixer_.position()) / Mixer::SAMPLE_RATE, wallTime};
 }
 

@@ -59,6 +59,7 @@ Mixer::VoiceId Mixer::start(Playback playback, std::int64_t frame) {
         if (voice.playback.clip->seconds() >= LONG_CLIP) voice.playback.position = voice.positionAt(position_);
         voice.start = position_;
     }
+    voice.playback.clip->cue(static_cast<std::int64_t>(voice.playback.position));
     voices_.push_back(std::move(voice));
     return lastId_;
 }
@@ -71,22 +72,23 @@ void Mixer::stop(VoiceId voice, std::int64_t frame) {
     moveTo(position_);
 }
 
-void Mixer::mix(std::span<std::int16_t> samples) {
+void Mixer::mix(std::span<std::int16_t> samples, Unready unready) {
     const std::lock_guard lock(mutex_);
     sum_.assign(samples.size() / CHANNELS, {});
-    for (const Voice& voice : voices_) add(voice);
+    for (const Voice& voice : voices_) add(voice, unready);
     limitInto(samples);
     moveTo(position_ + std::ssize(sum_));
 }
 
-void Mixer::add(const Voice& voice) {
+void Mixer::add(const Voice& voice, Unready unready) {
     const std::int64_t first = std::max(position_, voice.start);
     std::int64_t end = position_ + std::ssize(sum_);
     if (voice.stop) end = std::min(end, *voice.stop + FADE_FRAMES);
     if (first >= end) return;
 
     voiceFrames_.resize(end - first);
-    resampler_.read(*voice.playback.clip, voice.playback.loop, voice.positionAt(first), voice.step(), voiceFrames_);
+    resampler_.read(*voice.playback.clip, voice.playback.loop, voice.positionAt(first), voice.step(), voiceFrames_,
+                    unready);
     for (std::int64_t frame = first; frame < end; ++frame) {
         const float gain = voice.gainAt(frame);
         sum_[frame - position_].left += voiceFrames_[frame - first].left * gain;
@@ -105,8 +107,20 @@ void Mixer::limitInto(std::span<std::int16_t> samples) {
 }
 
 void Mixer::skipTo(std::int64_t frame) {
-    const std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     if (frame > position_) moveTo(frame);
+    letGoOfEnded(lock);
+}
+
+void Mixer::letGoOfEnded(std::unique_lock<std::mutex>& lock) {
+    // One at a time and unlocked, so that the device is not held up; the list keeps its room.
+    while (!ended_.empty()) {
+        ClipRef clip = std::move(ended_.back());
+        ended_.pop_back();
+        lock.unlock();
+        clip.reset();
+        lock.lock();
+    }
 }
 
 void Mixer::seek(std::int64_t frame) {
@@ -116,7 +130,10 @@ void Mixer::seek(std::int64_t frame) {
 
 void Mixer::moveTo(std::int64_t frame) {
     position_ = frame;
-    std::erase_if(voices_, [frame](const Voice& voice) { return voice.isOverAt(frame); });
+    for (Voice& voice : voices_) {
+        if (voice.isOverAt(frame)) ended_.push_back(std::move(voice.playback.clip));
+    }
+    std::erase_if(voices_, [](const Voice& voice) { return !voice.playback.clip; });
 }
 
 std::int64_t Mixer::position() const {

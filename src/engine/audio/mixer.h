@@ -38,9 +38,9 @@ public:
     VoiceId start(Playback playback, std::int64_t frame);
     void stop(VoiceId voice, std::int64_t frame);
 
-    /// The next frames of output, interleaved.
-    void mix(std::span<std::int16_t> samples);
-    /// Passes over all frames before this one, at no cost.
+    /// The next frames of output, interleaved. It lets go of no clip, since the last one may take time to close.
+    void mix(std::span<std::int16_t> samples, Unready unready = Unready::Wait);
+    /// Passes over all frames before this one, at no cost, and lets go of the clips that have ended.
     void skipTo(std::int64_t frame);
     /// Goes on from this frame, also an earlier one: what was mixed after it is mixed again.
     void seek(std::int64_t frame);
@@ -61,12 +61,15 @@ private:
         bool isOverAt(std::int64_t frame) const;
     };
 
-    void add(const Voice& voice);
+    void add(const Voice& voice, Unready unready);
     void limitInto(std::span<std::int16_t> samples);
     void moveTo(std::int64_t frame);
+    void letGoOfEnded(std::unique_lock<std::mutex>& lock);
 
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;
+    /// Of voices that have ended, until a thread other than the sound device's lets go of them.
+    std::vector<ClipRef> ended_;
     VoiceId lastId_ = 0;
     std::int64_t position_ = 0;
     Resampler resampler_;

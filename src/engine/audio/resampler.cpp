@@ -30,7 +30,8 @@ const Kernel KERNEL = makeKernel();
 
 }  // namespace
 
-void Resampler::read(const AudioClip& clip, bool looped, double position, double step, std::span<StereoFrame> output) {
+void Resampler::read(const AudioClip& clip, bool looped, double position, double step, std::span<StereoFrame> output,
+                     Unready unready) {
     const bool exact = step == 1 && position == std::floor(position);
     // Reading faster widens the filter, so that what would rise out of range is cut and does not fold back.
     const double stretch = std::max(1.0, step);
@@ -40,7 +41,7 @@ void Resampler::read(const AudioClip& clip, bool looped, double position, double
 
     const int channels = clip.channels();
     input_.resize(static_cast<std::size_t>(end - first) * channels);
-    clip.read(static_cast<std::int64_t>(first), input_, looped);
+    clip.read(static_cast<std::int64_t>(first), input_, looped, unready);
 
     for (std::size_t index = 0; index < output.size(); ++index) {
         output[index] = exact ? frameAt(index, channels)

@@ -16,7 +16,8 @@ struct StereoFrame {
 class Resampler {
 public:
     /// `position` is that of the first output frame, and `step` the distance between two; both in the clip's frames.
-    void read(const AudioClip& clip, bool looped, double position, double step, std::span<StereoFrame> output);
+    void read(const AudioClip& clip, bool looped, double position, double step, std::span<StereoFrame> output,
+              Unready unready = Unready::Wait);
 
 private:
     StereoFrame frameAt(std::size_t index, int channels) const;

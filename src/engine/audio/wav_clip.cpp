@@ -38,7 +38,7 @@ public:
           data_(data.begin(), data.end()) {}
 
 private:
-    void readInside(std::int64_t first, std::span<float> samples) const override {
+    void readInside(std::int64_t first, std::span<float> samples, Unready /*unready*/) const override {
         const std::uint8_t* next = &data_[first * channels() * SAMPLE_BYTES];
         for (float& sample : samples) {
             sample = static_cast<std::int16_t>(next[0] | next[1] << 8U) / 32768.0F;

@@ -1,7 +1,9 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <set>
+#include <string>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -37,7 +39,8 @@ constexpr bool READINGS_ARE_THE_GAMES = false;
 constexpr bool READINGS_ARE_THE_GAMES = true;
 #endif
 
-/// What this process reads from files, pipes and sockets, less its own readings of the count.
+/// What this process reads from files, pipes and sockets, less its own readings of the count and what the threads that
+/// stream music read of their files as they play.
 class BytesRead {
 public:
     BytesRead() : start_(count()) {}
@@ -45,14 +48,35 @@ public:
 
 private:
     std::uint64_t count() {
+        // A stream may read between the two counts; then they are taken again.
+        for (;;) {
+            const std::uint64_t streamed = readByStreams();
+            const std::uint64_t ownBefore = ownReadings_;
+            const std::uint64_t total = readBy("/proc/self/io");
+            if (readByStreams() == streamed) return total - ownBefore - streamed;
+        }
+    }
+
+    std::uint64_t readByStreams() {
+        std::uint64_t streamed = 0;
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+            if (readOwn(task.path() / "comm") == "music stream\n") streamed += readBy(task.path() / "io");
+        }
+        return streamed;
+    }
+
+    /// The first line of an io file is "rchar: N"; this reading is counted after N was written.
+    std::uint64_t readBy(const std::filesystem::path& io) {
+        return std::strtoull(readOwn(io).c_str() + std::strlen("rchar:"), nullptr, 10);
+    }
+
+    std::string readOwn(const std::filesystem::path& path) {
         std::array<char, 512> text{};
-        const int file = open("/proc/self/io", O_RDONLY | O_CLOEXEC);
+        const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
         const ssize_t size = read(file, text.data(), text.size() - 1);
         close(file);
-        // The first line is "rchar: N"; this reading is counted after N was written.
-        const std::uint64_t counted = std::strtoull(text.data() + std::strlen("rchar:"), nullptr, 10) - ownReadings_;
         ownReadings_ += std::max<ssize_t>(size, 0);
-        return counted;
+        return text.data();
     }
 
     std::uint64_t ownReadings_ = 0;

@@ -1,8 +1,12 @@
 #include "screens/songbook/songbook.h"
 
+#include <fstream>
+#include <stdexcept>
+
 #include "core/profile/user.h"
 #include "core/settings/scene_helper.h"
 #include "core/sound/sound_manager.h"
+#include "engine/audio/mp3.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
@@ -15,6 +19,7 @@
 #include "online/client/auth_listener.h"
 #include "screens/songbook/item_next_song.h"
 #include "screens/songbook/song_choice.h"
+#include "support/music_files.h"
 #include "support/online_profile.h"
 #include "support/run_bot.h"
 #include "support/songbook_test.h"
@@ -63,6 +68,48 @@ TEST_F(SongbookTest, TheCardPreviewsItsSongInALoopAndPlaysItOnce) {
     wait(1);
     EXPECT_FALSE(SoundManager::instance()->isPlaying());
     EXPECT_EQ(countLoads(SceneHelper::SN_INGAME_THEME1) + countLoads(SceneHelper::SN_INGAME_THEME2), 1);
+}
+
+/// What the kernel counts of this process's own memory, its anonymous pages, in bytes.
+std::int64_t anonymousMemory() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("RssAnon:")) return std::stoll(line.substr(line.find(':') + 1)) * 1024;
+    }
+    throw std::runtime_error("no RssAnon in /proc/self/status");
+}
+
+TEST_F(SongbookTest, AnHourLongSongHoldsNoMoreMemoryInItsPreviewAndItsRunThanAShortOne) {
+    // In the song book while the card previews its song, and in a run of the song.
+    const auto heldWhilePlaying = [this] {
+        audio = {};
+        waitForSongbook(*this);
+        recordAudio();
+        waitUntil([] { return SoundManager::instance()->isPlaying(); });
+        wait(5);
+        const std::int64_t inTheBook = anonymousMemory();
+        click("buttonPlay");
+        waitForRun();
+        RunBot bot(*this);
+        bot.start();
+        bot.playJumps(10);
+        EXPECT_TRUE(SoundManager::instance()->isPlaying());
+        return std::pair(inTheBook, anonymousMemory());
+    };
+    boot();
+    const auto [bookShort, runShort] = heldWhilePlaying();
+    const auto stored = GameManager::songData()->audioPath().value();
+    const auto music = dataDir() / "short.mp3";
+    std::filesystem::copy_file(stored, music);
+    quit();
+    writeRepeatedMp3(stored, music, 43);
+    boot();
+    const auto [bookLong, runLong] = heldWhilePlaying();
+    EXPECT_GT(Mp3Decoder::open(stored)->frames(), 3600 * 44100);
+
+    constexpr std::int64_t AIM = std::int64_t{30} << 20;
+    EXPECT_LT(bookLong - bookShort, AIM) << bookShort << " bytes with the short song";
+    EXPECT_LT(runLong - runShort, AIM) << runShort << " bytes with the short song";
 }
 
 TEST_F(SongbookTest, EveryMenuEntryOpensItsScreenOnceAndGetsTheStageBack) {
