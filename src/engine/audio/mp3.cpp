@@ -1,9 +1,13 @@
 #include "engine/audio/mp3.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 #include <mpg123.h>
+
+#include "engine/audio/mp3_frames.h"
 
 namespace vrillo {
 namespace {
@@ -20,20 +24,36 @@ struct Closer {
     void operator()(mpg123_handle* handle) const { mpg123_delete(handle); }
 };
 
-ssize_t readBytes(void* file, void* buffer, std::size_t count) {
-    return static_cast<ssize_t>(std::fread(buffer, 1, count, static_cast<std::FILE*>(file)));
+constexpr off_t NO_END = std::numeric_limits<off_t>::max();
+
+/// The file as mpg123 reads it, ending where its frames do, so that it does not search the closing tags for frames.
+struct Reader {
+    std::unique_ptr<std::FILE, Closer> file;
+    off_t end = NO_END;
+};
+
+ssize_t readBytes(void* handle, void* buffer, std::size_t count) {
+    auto& reader = *static_cast<Reader*>(handle);
+    const off_t at = ftello(reader.file.get());
+    if (at < 0 || at >= reader.end) return 0;
+    count = std::min<std::uint64_t>(count, reader.end - at);
+    return static_cast<ssize_t>(std::fread(buffer, 1, count, reader.file.get()));
 }
 
-off_t seekBytes(void* file, off_t offset, int whence) {
-    auto* stream = static_cast<std::FILE*>(file);
-    return fseeko(stream, offset, whence) == 0 ? ftello(stream) : -1;
+off_t seekBytes(void* handle, off_t offset, int whence) {
+    auto& reader = *static_cast<Reader*>(handle);
+    if (whence == SEEK_END && reader.end != NO_END) {
+        offset += reader.end;
+        whence = SEEK_SET;
+    }
+    return fseeko(reader.file.get(), offset, whence) == 0 ? ftello(reader.file.get()) : -1;
 }
 
 }  // namespace
 
 struct Mp3Decoder::Stream {
     std::shared_ptr<const Bytes> memory;
-    std::unique_ptr<std::FILE, Closer> file;
+    Reader reader;
     std::unique_ptr<mpg123_handle, Closer> handle;
 };
 
@@ -45,7 +65,8 @@ Mp3Decoder::~Mp3Decoder() = default;
 std::unique_ptr<Mp3Decoder::Stream> Mp3Decoder::fromFile(const std::filesystem::path& path) {
     if (!fileExists(path)) return nullptr;
     auto stream = std::make_unique<Stream>();
-    stream->file.reset(std::fopen(path.c_str(), "rbe"));
+    stream->reader.file.reset(std::fopen(path.c_str(), "rbe"));
+    if (const auto end = Mp3Frames::musicEnd(path)) stream->reader.end = static_cast<off_t>(*end);
     return stream;
 }
 
@@ -53,7 +74,7 @@ std::unique_ptr<Mp3Decoder::Stream> Mp3Decoder::fromMemory(ByteView bytes) {
     if (bytes.empty()) return nullptr;
     auto stream = std::make_unique<Stream>();
     // Opened for reading only, though the call takes a writable buffer.
-    stream->file.reset(fmemopen(const_cast<std::uint8_t*>(bytes.data()), bytes.size(), "rb"));
+    stream->reader.file.reset(fmemopen(const_cast<std::uint8_t*>(bytes.data()), bytes.size(), "rb"));
     return stream;
 }
 
@@ -86,7 +107,7 @@ bool Mp3Decoder::connect(std::unique_ptr<Stream> stream, long resyncLimit) {
     if (!stream) return false;
     stream->handle.reset(mpg123_new(nullptr, nullptr));
     mpg123_handle* handle = stream->handle.get();
-    if (!stream->file || !handle) return false;
+    if (!stream->reader.file || !handle) return false;
 
     // Tags are skipped, not parsed: their stated size would otherwise be allocated.
     mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS | MPG123_FORCE_FLOAT | MPG123_SKIP_ID3V2, 0);
@@ -95,7 +116,7 @@ bool Mp3Decoder::connect(std::unique_ptr<Stream> stream, long resyncLimit) {
 
     long rate = 0;
     int encoding = 0;
-    if (mpg123_open_handle(handle, stream->file.get()) != MPG123_OK) return false;
+    if (mpg123_open_handle(handle, &stream->reader) != MPG123_OK) return false;
     if (mpg123_getformat(handle, &rate, &channels_, &encoding) != MPG123_OK) return false;
     if (encoding != MPG123_ENC_FLOAT_32) return false;
 

@@ -139,7 +139,10 @@ class FileSource {
 public:
     explicit FileSource(const std::filesystem::path& path) : file_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
         struct stat status {};
-        if (file_ >= 0 && ::fstat(file_, &status) == 0 && S_ISREG(status.st_mode)) size_ = status.st_size;
+        if (file_ >= 0 && ::fstat(file_, &status) == 0 && S_ISREG(status.st_mode)) {
+            regular_ = true;
+            size_ = status.st_size;
+        }
     }
     ~FileSource() {
         if (file_ >= 0) ::close(file_);
@@ -148,6 +151,8 @@ public:
     FileSource& operator=(const FileSource&) = delete;
 
     std::uint64_t size() const { return size_; }
+    /// A regular file, opened.
+    bool readable() const { return regular_; }
     /// Fewer bytes than asked for at the end, or where the file cannot be read. The window is read forwards from the
     /// offset, or, for a walk backwards through closing tags, so that it ends with the bytes asked for.
     ByteView at(std::uint64_t offset, std::size_t count) {
@@ -164,6 +169,7 @@ public:
 
 private:
     int file_;
+    bool regular_ = false;
     std::uint64_t size_ = 0;
     std::vector<std::uint8_t> window_ = std::vector<std::uint8_t>(WINDOW_BYTES);
     std::uint64_t start_ = 0;
@@ -417,6 +423,12 @@ bool Mp3Frames::runWhole(ByteView bytes) {
 bool Mp3Frames::runWhole(const std::filesystem::path& path) {
     FileSource source(path);
     return framesRunWhole(source);
+}
+
+std::optional<std::uint64_t> Mp3Frames::musicEnd(const std::filesystem::path& path) {
+    FileSource source(path);
+    if (!source.readable()) return std::nullopt;
+    return beforeClosingTags(source);
 }
 
 }  // namespace vrillo

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "engine/base/files.h"
 
@@ -23,5 +25,9 @@ bool runWhole(const std::filesystem::path& path);
 bool beginsWithMusic(ByteView bytes);
 /// False also when the file cannot be read.
 bool beginsWithMusic(const std::filesystem::path& path);
+
+/// Where the file's frames would end: before an ID3v1 tag, and before the Lyrics3 v2, APE and appended ID3v2 tags that
+/// come in front of it. Only those tags are read, backwards from the end. Nothing for what is not a readable file.
+std::optional<std::uint64_t> musicEnd(const std::filesystem::path& path);
 
 }  // namespace vrillo::Mp3Frames

@@ -98,5 +98,33 @@ TEST(Mp3Decoder, TellsAudioFromOtherBytesByItsFirstFrames) {
     }
 }
 
+TEST(Mp3Decoder, PlaysAFileToTheEndOfItsFramesAndNotIntoTheTagsAfterThem) {
+    // An APE tag that holds a copy of the music as an item, and after it two footers, each giving its own size.
+    const TempDir dir;
+    writeMp3(dir / "bare.mp3", drumHits(1, 0, 0.25));
+    const Bytes bare = *readFile(dir / "bare.mp3");
+    const auto footer = [](std::uint32_t size) {
+        const ByteView name = asBytes("APETAGEX");
+        Bytes bytes(name.begin(), name.end());
+        for (const std::uint32_t field : {2000U, size, 1U, 0U}) {
+            for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(field >> shift));
+        }
+        bytes.resize(bytes.size() + 8);
+        return bytes;
+    };
+    Bytes tagged = bare;
+    tagged.insert(tagged.end(), bare.begin(), bare.end());
+    for (const Bytes& part : {footer(bare.size() + 32), footer(32), footer(32)}) {
+        tagged.insert(tagged.end(), part.begin(), part.end());
+    }
+    ASSERT_TRUE(writeFile(dir / "tagged.mp3", tagged));
+
+    auto plain = Mp3Decoder::open(dir / "bare.mp3");
+    auto decoder = Mp3Decoder::open(dir / "tagged.mp3");
+    ASSERT_TRUE(plain && decoder);
+    EXPECT_EQ(decoder->frames(), plain->frames());
+    EXPECT_EQ(readRest(*decoder), readRest(*plain));
+}
+
 }  // namespace
 }  // namespace vrillo
