@@ -80,6 +80,9 @@ std::int64_t anonymousMemory() {
 }
 
 TEST_F(SongbookTest, AnHourLongSongHoldsNoMoreMemoryInItsPreviewAndItsRunThanAShortOne) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "under the sanitizers the memory held is mostly theirs: shadow memory and freed blocks kept back";
+#endif
     // In the song book while the card previews its song, and in a run of the song.
     const auto heldWhilePlaying = [this] {
         audio = {};
