@@ -22,6 +22,10 @@ using testing::StartsWith;
 constexpr const char* WHOLE_SONG =
     "wait 6\ntap 0.5 0.8\nwait-scene Scene/Summary\nwait 4\nclick btnNoThanks\nwait 8\nquit\n";
 constexpr const char* INTO_THE_SONGBOOK = "wait-scene Scene/Songbook\nwait 3\nquit\n";
+/// Imports `picked.mp3` from the folder in which the game runs, once the daily reward has been put away, and plays it.
+constexpr const char* IMPORT_AND_PLAY =
+    "wait-scene Scene/DailyReward\nwait 1\nback\nwait 2\npick picked.mp3\nclick Import\n"
+    "wait 3\nclick SongLocal_1001/Play\nwait 100\nquit\n";
 
 /// A folder under `root` whose path has `length` bytes, made of names of at most a hundred.
 fs::path folderOfLength(const fs::path& root, std::size_t length) {
@@ -186,6 +190,35 @@ TEST_F(DataFolderTest, UnderALowLimitOfOpenFilesTheGameKeepsThePlayersFilesAndNa
         EXPECT_EQ(shell(storedValue(folder / "prefs.db", "Emotional EDM_prefs_numstar")).output, stars);
     }
     EXPECT_TRUE(causeNamed) << "at some limit the store could not open its journal";
+}
+
+TEST_F(DataFolderTest, UnderALowLimitOfOpenFilesAnImportIsNeverBlamedOnItsFile) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers need descriptors of their own, and without them report faults that are not there";
+#endif
+    const fs::path played = dir / "played";
+    ASSERT_EQ(play(played, WHOLE_SONG).exitCode, 0);
+    // Past the free shop's introduction, which the first visit of the song book shows.
+    ASSERT_EQ(play(played, INTO_THE_SONGBOOK).exitCode, 0);
+    fs::copy_file(builtinDir() / "library/Habanera.mp3", dir / "picked.mp3");
+
+    bool causeNamed = false;
+    for (int limit = 8; limit <= 12; ++limit) {
+        SCOPED_TRACE(fmt::format("ulimit -n {}", limit));
+        const fs::path folder = dir / fmt::format("limit{}", limit);
+        fs::copy(played, folder, fs::copy_options::recursive);
+        const std::string output = playWithin(limit, folder, IMPORT_AND_PLAY).output;
+        EXPECT_THAT(output, AllOf(Not(HasSubstr("it cannot be read")), Not(HasSubstr("it is no MP3 music")),
+                                  Not(HasSubstr("has no playable note")), Not(HasSubstr("has no room"))));
+        const bool imported = fs::exists(folder / "SongLocal_1001.mp3") && fs::exists(folder / "SongLocal_1001.mid");
+        EXPECT_TRUE(imported || output.find("Too many open files") != std::string::npos ||
+                    output.find("may not open any more files") != std::string::npos)
+            << output;
+        causeNamed =
+            causeNamed || output.find("is not imported: the game may not open any more files") != std::string::npos;
+    }
+    EXPECT_TRUE(causeNamed) << "at some limit the picked file could not be opened";
+    EXPECT_TRUE(fs::exists(dir / "limit12" / "SongLocal_1001.mp3")) << "the import works with a few files to spare";
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ Routine downloadx(std::string name, std::filesystem::path filePath, OnProgress o
 /// Why an import failed, so that the player can be told what to do.
 /// `RateNotAnalysable` is music at another rate than the analysis's, when the module that converts rates is missing.
 /// `FileGone` is a picked file that has been moved or deleted since.
-enum class ImportFailure { NoPlayableMusic, DiskFull, RateNotAnalysable, FileGone };
+enum class ImportFailure { NoPlayableMusic, DiskFull, TooManyFiles, RateNotAnalysable, FileGone };
 /// Nothing after a success.
 using OnImported = std::function<void(std::optional<ImportFailure>)>;
 

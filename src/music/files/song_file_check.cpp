@@ -78,20 +78,6 @@ std::optional<rlim_t> openFiles(std::error_code& error) {
     return error ? std::nullopt : std::optional(count);
 }
 
-/// Whether the file can be opened, and a few more besides, so that a check that failed did not fail for want of them:
-/// the checks open the file themselves, and other threads may have held the last descriptors meanwhile.
-bool mayOpenMoreFiles(const std::filesystem::path& path) {
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) return !isTooManyFiles(std::error_code(errno, std::generic_category()));
-    std::error_code error;
-    const auto open = openFiles(error);
-    ::close(file);
-    rlimit limit{};
-    if (isTooManyFiles(error)) return false;
-    if (!open || getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return true;
-    return *open + SPARE_FILES <= limit.rlim_cur;
-}
-
 }  // namespace
 
 bool SongFileCheck::isPlayable(const std::filesystem::path& name, ByteView bytes) {
@@ -112,15 +98,32 @@ SongFileCheck::Verdict SongFileCheck::examine(const std::filesystem::path& path)
     return Verdict::Playable;
 }
 
+bool SongFileCheck::mayOpenMoreFiles(const std::filesystem::path& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return !isTooManyFiles(std::error_code(errno, std::generic_category()));
+    std::error_code error;
+    const auto open = openFiles(error);
+    ::close(file);
+    rlimit limit{};
+    if (isTooManyFiles(error)) return false;
+    if (!open || getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return true;
+    return *open + SPARE_FILES <= limit.rlim_cur;
+}
+
 SongFileCheck::Picked SongFileCheck::whatIsPicked(const std::filesystem::path& path) {
     // Without waiting for a writer, should the path be a pipe.
     const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0) return errno == ENOENT || errno == ENOTDIR ? Picked::Missing : Picked::Unreadable;
+    if (file < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return Picked::Missing;
+        return isTooManyFiles(std::error_code(errno, std::generic_category())) ? Picked::TooManyFiles
+                                                                               : Picked::Unreadable;
+    }
     struct stat status {};
     const bool regular = ::fstat(file, &status) == 0 && S_ISREG(status.st_mode);
     ::close(file);
-    if (!regular || !Mp3Frames::beginsWithMusic(path) || !Mp3Decoder::sampleRateOf(path)) return Picked::OtherBytes;
-    return Picked::Mp3Music;
+    if (!regular) return Picked::OtherBytes;
+    if (Mp3Frames::beginsWithMusic(path) && Mp3Decoder::sampleRateOf(path)) return Picked::Mp3Music;
+    return mayOpenMoreFiles(path) ? Picked::OtherBytes : Picked::TooManyFiles;
 }
 
 }  // namespace vrillo

@@ -19,10 +19,13 @@ enum class Verdict {
 /// Of a stored file. An MP3 is decoded only as far as its first frames, and a note file larger than any course is not
 /// read. A file that has passed is not checked again while it stays the same.
 Verdict examine(const std::filesystem::path& path);
-/// What a file picked for import is.
-enum class Picked { Mp3Music, OtherBytes, Missing, Unreadable };
+/// What a file picked for import is. `TooManyFiles` tells nothing of the file: the game could open no more files.
+enum class Picked { Mp3Music, OtherBytes, Missing, Unreadable, TooManyFiles };
 /// Music when it begins with MPEG audio, frames of one stream for a second or to its end, and the decoder takes it. It
 /// need not be whole, as a stored song must, since the analysis takes what decodes.
 Picked whatIsPicked(const std::filesystem::path& path);
+/// Whether the file can be opened, and a few more besides, so that a failure that opened it was not for want of
+/// descriptors.
+bool mayOpenMoreFiles(const std::filesystem::path& path);
 
 }  // namespace vrillo::SongFileCheck

@@ -169,7 +169,9 @@ private:
             end();
             return reportFailure(*message);
         }
-        fileEnded(failure == DiskFull ? Fetched::Unwritable : Fetched::Unavailable);
+        fileEnded(failure == DiskFull       ? Fetched::Unwritable
+                  : failure == TooManyFiles ? Fetched::TooManyFiles
+                                            : Fetched::Unavailable);
     }
 
     DownloadHelper::OnFetched completion() {

@@ -15,6 +15,7 @@
 #include "music/analysis/song_analysis.h"
 #include "music/crypto/prx_dex_compiler.h"
 #include "music/files/download_helper.h"
+#include "music/files/song_file_check.h"
 #include "music/notes/song_model.h"
 
 namespace vrillo {
@@ -45,11 +46,18 @@ bool dataFolderHasRoomFor(const fs::path& picked) {
     return error || space.available >= size + SPARE_BYTES;
 }
 
-/// Of an import that has failed on the way: a data folder without room, or else the file itself.
+/// Of an import that has failed on the way: a data folder without room, a game that may open no more files, or else
+/// the file itself.
 DownloadHelper::ImportFailure failureOf(const fs::path& picked) {
-    if (dataFolderHasRoomFor(picked)) return DownloadHelper::ImportFailure::NoPlayableMusic;
-    logError("The data folder has no room for {}", picked.string());
-    return DownloadHelper::ImportFailure::DiskFull;
+    if (!dataFolderHasRoomFor(picked)) {
+        logError("The data folder has no room for {}", picked.string());
+        return DownloadHelper::ImportFailure::DiskFull;
+    }
+    if (!SongFileCheck::mayOpenMoreFiles(picked)) {
+        logError("{} is not imported: the game may not open any more files", picked.string());
+        return DownloadHelper::ImportFailure::TooManyFiles;
+    }
+    return DownloadHelper::ImportFailure::NoPlayableMusic;
 }
 
 /// One run of the converter, which ends when this goes. The plain note file leaves the disk as soon as it is written.

@@ -43,6 +43,7 @@ std::string refusalOf(SongFileCheck::Picked picked, const std::filesystem::path&
     using enum SongFileCheck::Picked;
     if (picked == Missing) return tr("import_file_missing"_phrase) + "\n" + path.string();
     if (picked == Unreadable) return tr("import_file_unreadable"_phrase) + "\n" + path.string();
+    if (picked == TooManyFiles) return tr("import_too_many_files"_phrase);
     return tr("import_not_mp3"_phrase) + "\n" + path.filename().string();
 }
 
@@ -68,9 +69,10 @@ Routine SongImport::addIfMusic(std::filesystem::path path) {
     using enum SongFileCheck::Picked;
     if (picked == Mp3Music) co_return add(path);
     logError("{} is not imported: {}", path.string(),
-             picked == OtherBytes ? "it is no MP3 music"
-             : picked == Missing  ? "it is not there"
-                                  : "it cannot be read");
+             picked == OtherBytes   ? "it is no MP3 music"
+             : picked == Missing    ? "it is not there"
+             : picked == Unreadable ? "it cannot be read"
+                                    : "the game may not open any more files");
     DialogUtil::showDialogConfirm(tr("menu_import"_phrase), refusalOf(picked, path), tr("ok"_phrase));
 }
 
