@@ -1,8 +1,11 @@
 #include "app/options.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -124,6 +127,12 @@ void refuseSharedFiles(const Options& options) {
     }
 }
 
+/// Flushed at once, so that an output that cannot take it ends the game with an error, not in silence at the exit.
+void printHelp(const std::string& help) {
+    const bool written = std::fputs(help.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+    if (!written) throw std::runtime_error(fmt::format("cannot write the help: {}", std::strerror(errno)));
+}
+
 }  // namespace
 
 std::optional<Options> parseOptions(int count, const char* const* arguments) {
@@ -133,7 +142,7 @@ std::optional<Options> parseOptions(int count, const char* const* arguments) {
     try {
         parser.parse(count, arguments);
     } catch (const CLI::CallForHelp&) {
-        fmt::print("{}", parser.help());
+        printHelp(parser.help());
         return std::nullopt;
     }
     refuseSharedFiles(options);

@@ -171,13 +171,16 @@ TEST_F(CommandLineTest, AScreenshotGoesThroughALinkOrAPipeAndAFailedOneIsReporte
     EXPECT_EQ(readFile(dir / "piped.png"), readFile(dir / "shots/real.png"));
 }
 
-TEST_F(CommandLineTest, AFullDiskUnderATraceOrARecordingEndsTheGameWithOneLine) {
+TEST_F(CommandLineTest, AFullDiskUnderATraceARecordingOrTheHelpEndsTheGameWithOneLine) {
     for (const char* option : {"--trace", "--record-audio"}) {
         const ShellResult result = play("wait 1\n", fmt::format("{} /dev/full", option));
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_THAT(result.output,
                     testing::MatchesRegex("vrillo: cannot write the [a-z]+ to /dev/full: No space left on device\n"));
     }
+    const ShellResult help = shell(game("--help") + " 2>&1 >/dev/full");
+    EXPECT_EQ(help.exitCode, 1);
+    EXPECT_EQ(help.output, "vrillo: cannot write the help: No space left on device\n");
 }
 
 TEST_F(CommandLineTest, AGameStartedWithItsStandardFilesClosedEndsAsItWouldWithThem) {
