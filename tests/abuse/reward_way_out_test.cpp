@@ -113,6 +113,15 @@ protected:
         fs::copy(dataDir(), dir / "prepared", fs::copy_options::recursive);
     }
 
+    /// With diamonds to spend. The game outside runs on the real calendar; without today's claim its daily reward
+    /// would cover the song book.
+    void prepareReturningPlayerWhoHasClaimedToday() {
+        prepareReturningPlayer();
+        Prefs::setInt(DailyRewardScene::PREFS_CLAIM_DAILY, DateTimeHelper::dateToNumber(wallToday()));
+        User::main().setDiamonds(DIAMONDS);
+        prepare();
+    }
+
     /// Plays `lines` and then ends there.
     Kept playAndQuit(const std::string& lines) {
         const fs::path folder = startFromThePrepared("without");
@@ -210,11 +219,7 @@ TEST_F(RewardWayOutTest, TheDailyRewardsDoubleClaimIsKeptOnceEarned) {
 }
 
 TEST_F(RewardWayOutTest, TheFreeShopsSongAndBallAreKeptOnceEarned) {
-    prepareReturningPlayer();
-    // The game outside runs on the real calendar; without today's claim its daily reward would cover the book.
-    Prefs::setInt(DailyRewardScene::PREFS_CLAIM_DAILY, DateTimeHelper::dateToNumber(wallToday()));
-    User::main().setDiamonds(DIAMONDS);
-    prepare();
+    prepareReturningPlayerWhoHasClaimedToday();
     const Kept without = playAndQuit(INTO_THE_FREE_SHOP);
     EXPECT_EQ(without.adSongUnlocked.value_or(0), 0);
     EXPECT_EQ(without.freeBallOwned.value_or(0), 0);
@@ -234,10 +239,7 @@ TEST_F(RewardWayOutTest, TheFreeShopsSongAndBallAreKeptOnceEarned) {
 }
 
 TEST_F(RewardWayOutTest, TheStoresFreeDiamondsAndTheUnlockDialogsHalfHourAreKeptOnceEarned) {
-    prepareReturningPlayer();
-    Prefs::setInt(DailyRewardScene::PREFS_CLAIM_DAILY, DateTimeHelper::dateToNumber(wallToday()));
-    User::main().setDiamonds(DIAMONDS);
-    prepare();
+    prepareReturningPlayerWhoHasClaimedToday();
     const std::string intoTheUnlockDialog = fmt::format("{}click {}/Unlock\nwait 1.5\n", INTO_THE_SONG_BOOK, STAR_SONG);
     const Kept inTheStore = playAndQuit(INTO_THE_DIAMOND_STORE);
     const Kept inTheDialog = playAndQuit(intoTheUnlockDialog);

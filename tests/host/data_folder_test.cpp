@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/files.h"
+#include "support/sanitizers.h"
 #include "support/shell.h"
 #include "support/temp_dir.h"
 
@@ -26,6 +27,9 @@ constexpr const char* INTO_THE_SONGBOOK = "wait-scene Scene/Songbook\nwait 3\nqu
 constexpr const char* IMPORT_AND_PLAY =
     "wait-scene Scene/DailyReward\nwait 1\nback\nwait 2\npick picked.mp3\nclick Import\n"
     "wait 3\nclick SongLocal_1001/Play\nwait 100\nquit\n";
+
+constexpr const char* LOW_LIMIT_UNDER_SANITIZERS =
+    "the sanitizers need descriptors of their own, and without them report faults that are not there";
 
 /// A folder under `root` whose path has `length` bytes, made of names of at most a hundred.
 fs::path folderOfLength(const fs::path& root, std::size_t length) {
@@ -57,6 +61,15 @@ protected:
     ShellResult playWithin(int openFiles, const fs::path& folder, const char* script) {
         EXPECT_TRUE(writeFile(dir / "script", asBytes(script)));
         return runShell(dir.path(), fmt::format("exec 2>&1; ulimit -n {} && exec {}", openFiles, game(folder)));
+    }
+
+    /// A profile that has played the first song and then started again: the song book's preview has made the next song
+    /// ready, which every later start checks, and the free shop's introduction of the first visit is behind it.
+    fs::path playedTwice() {
+        const fs::path played = dir / "played";
+        EXPECT_EQ(play(played, WHOLE_SONG).exitCode, 0);
+        EXPECT_EQ(play(played, INTO_THE_SONGBOOK).exitCode, 0);
+        return played;
     }
 
     static std::string game(const fs::path& folder) {
@@ -153,13 +166,8 @@ TEST_F(DataFolderTest, AFolderWhosePathIsTooLongForTheStoreIsNamedWithTheLongest
 }
 
 TEST_F(DataFolderTest, UnderALowLimitOfOpenFilesTheGameKeepsThePlayersFilesAndNamesTheCause) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "the sanitizers need descriptors of their own, and without them report faults that are not there";
-#endif
-    const fs::path played = dir / "played";
-    ASSERT_EQ(play(played, WHOLE_SONG).exitCode, 0);
-    // The song book's preview makes the next song ready, and so checks it at every later start.
-    ASSERT_EQ(play(played, INTO_THE_SONGBOOK).exitCode, 0);
+    if (UNDER_SANITIZERS) GTEST_SKIP() << LOW_LIMIT_UNDER_SANITIZERS;
+    const fs::path played = playedTwice();
     std::map<std::string, std::string> songFiles;
     for (const fs::path& file : fs::directory_iterator(played)) {
         if (file.extension() == ".mid" || file.extension() == ".mp3") {
@@ -193,13 +201,8 @@ TEST_F(DataFolderTest, UnderALowLimitOfOpenFilesTheGameKeepsThePlayersFilesAndNa
 }
 
 TEST_F(DataFolderTest, UnderALowLimitOfOpenFilesAnImportIsNeverBlamedOnItsFile) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "the sanitizers need descriptors of their own, and without them report faults that are not there";
-#endif
-    const fs::path played = dir / "played";
-    ASSERT_EQ(play(played, WHOLE_SONG).exitCode, 0);
-    // Past the free shop's introduction, which the first visit of the song book shows.
-    ASSERT_EQ(play(played, INTO_THE_SONGBOOK).exitCode, 0);
+    if (UNDER_SANITIZERS) GTEST_SKIP() << LOW_LIMIT_UNDER_SANITIZERS;
+    const fs::path played = playedTwice();
     fs::copy_file(builtinDir() / "library/Habanera.mp3", dir / "picked.mp3");
 
     bool causeNamed = false;

@@ -16,6 +16,7 @@
 #include "gameplay/run/game_manager.h"
 #include "support/held_to_permissions.h"
 #include "support/loopback_server.h"
+#include "support/sanitizers.h"
 #include "support/shell.h"
 #include "support/songbook_test.h"
 
@@ -288,9 +289,9 @@ TEST_F(SongFetchFaultsTest, ASongThatCannotBeWrittenSaysSoAndWhere) {
 }
 
 TEST_F(SongFetchFaultsTest, AStoredSongIsKeptWhenTheGameMayOpenNoMoreFilesAndThePlayerIsToldWhy) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "the sanitizers need descriptors of their own, and without them report faults that are not there";
-#endif
+    if (UNDER_SANITIZERS)
+        GTEST_SKIP()
+            << "the sanitizers need descriptors of their own, and without them report faults that are not there";
     // A downloaded song and a built-in one, both stored and checked by an earlier start.
     for (const std::string songId : {SONG, "Ode to Joy"}) {
         SCOPED_TRACE(songId);

@@ -22,6 +22,7 @@
 #include "support/music_files.h"
 #include "support/online_profile.h"
 #include "support/run_bot.h"
+#include "support/sanitizers.h"
 #include "support/songbook_test.h"
 
 namespace vrillo {
@@ -80,9 +81,9 @@ std::int64_t anonymousMemory() {
 }
 
 TEST_F(SongbookTest, AnHourLongSongHoldsNoMoreMemoryInItsPreviewAndItsRunThanAShortOne) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "under the sanitizers the memory held is mostly theirs: shadow memory and freed blocks kept back";
-#endif
+    if (UNDER_SANITIZERS)
+        GTEST_SKIP()
+            << "under the sanitizers the memory held is mostly theirs: shadow memory and freed blocks kept back";
     // In the song book while the card previews its song, and in a run of the song.
     const auto heldWhilePlaying = [this] {
         audio = {};
